@@ -1,0 +1,90 @@
+// system.cpp: KSystem: the program's folder, data-file names, the clock, alerts, waits and the shell.
+#include "engine/system.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+
+#include "engine/display.h"
+#include "platform/platform.h"
+
+char KSystem::appFolder[260];
+char KSystem::pathBuffer[260];
+int64_t KSystem::counterFrequency;
+bool KSystem::hasPerformanceCounter;
+
+void KSystem::LocateAppFolder() {
+  appFolder[0] = 0;
+  if (Sys_GetProgramFileName(appFolder, sizeof appFolder)) {
+    // Cut at the last backslash; index 0 is never examined.
+    for (size_t i = std::strlen(appFolder); i >= 2; --i) {
+      if (appFolder[i - 1] == '\\') {
+        appFolder[i - 1] = 0;
+        break;
+      }
+    }
+  }
+  ProbePerformanceCounter();
+}
+
+char* KSystem::ResolveAppPath(const char* name) {
+  pathBuffer[0] = 0;
+  if (appFolder[0] == 0) LocateAppFolder();
+  if (!name) name = "";
+  if (name[0] == '\\' || name[0] == ':' || name[0] == '/') ++name;
+  if (name[0] != 0 && name[1] == ':')
+    std::snprintf(pathBuffer, sizeof pathBuffer, "%s", name);
+  else
+    std::snprintf(pathBuffer, sizeof pathBuffer, "%s\\%s", appFolder, name);
+  for (char* p = pathBuffer; *p; ++p)
+    if (*p == '/') *p = '\\';
+  return pathBuffer;
+}
+
+void KSystem::ShowAlert(const char* caption, const char* text) { Sys_ShowAlert(caption, text); }
+
+void KSystem::BusyWait(int32_t milliseconds, uint8_t pump) {
+  uint32_t t0 = ReadClockMs();
+  int32_t elapsed = int32_t(ReadClockMs() - t0);
+  if (elapsed < 0) return;
+  for (;;) {
+    if (pump == 1) KDisplay::PumpOneMessage();
+    if (elapsed >= milliseconds) return;
+    // Sleep through all but the last millisecond instead of burning a core.
+    if (milliseconds - elapsed > 1) Sys_SleepMs(1);
+    elapsed = int32_t(ReadClockMs() - t0);
+    if (elapsed < 0) return;
+  }
+}
+
+int32_t KSystem::ReadCalendarYear() {
+  std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char text[32];
+  std::strftime(text, sizeof text, "%a %b %d %H:%M:%S %Y\n", &local);  // the fixed 24-character form
+  size_t len = std::strlen(text);
+  return len >= 5 ? std::atoi(text + len - 5) : 0;
+}
+
+void KSystem::ProbePerformanceCounter() {
+  counterFrequency = 0;
+  hasPerformanceCounter = Sys_QueryCounterFrequency(&counterFrequency) && counterFrequency > 0;
+}
+
+uint32_t KSystem::ReadClockMs() {
+  if (counterFrequency == 0 && !hasPerformanceCounter) ProbePerformanceCounter();
+  if (hasPerformanceCounter) return uint32_t(Sys_ReadCounter() * 1000 / counterFrequency);
+  return Sys_ReadTimerMs();
+}
+
+intptr_t KSystem::OpenInShell(const char* target, uint8_t maximised) {
+  return Sys_OpenInShell(target, maximised == 1);
+}
+
+int16_t KSystem::ToHostOrder16(int16_t value) {
+  // The data files are little-endian; so is every host this game builds for.
+  static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "big-endian hosts would swap here");
+  return value;
+}

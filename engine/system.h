@@ -1,0 +1,32 @@
+// system.h: KSystem, the engine's small operating-system services (static functions only).
+#pragma once
+
+#include <cstdint>
+
+class KSystem {
+ public:
+  KSystem() = delete;
+
+  static void LocateAppFolder();
+  // Full name of a data file relative to the program's folder, in the one shared result buffer:
+  // the next call overwrites it.
+  static char* ResolveAppPath(const char* name);
+  static void ShowAlert(const char* caption, const char* text);
+  // Waits that many milliseconds; with pump 1, one window message is handled on each turn.
+  static void BusyWait(int32_t milliseconds, uint8_t pump);
+  static int32_t ReadCalendarYear();
+  static void ProbePerformanceCounter();
+  // Milliseconds; only differences of two readings (in 32-bit arithmetic) mean anything.
+  static uint32_t ReadClockMs();
+  static intptr_t OpenInShell(const char* target, uint8_t maximised);
+  static int16_t ToHostOrder16(int16_t value);
+
+  // The folder of the running program, Windows-style, without a trailing backslash.
+  static const char* AppFolder() { return appFolder; }
+
+ private:
+  static char appFolder[260];
+  static char pathBuffer[260];
+  static int64_t counterFrequency;
+  static bool hasPerformanceCounter;
+};

@@ -1,0 +1,184 @@
+// window.cpp: the one window and its OpenGL context, over SDL2.
+#include "platform/platform.h"
+
+#include <SDL.h>
+
+#include <cstring>
+#include <string>
+
+namespace {
+
+SDL_Window* gSdlWindow = nullptr;
+SDL_GLContext gGlContext = nullptr;
+GLimpFault gInjectedFault = GLimpFault::None;
+bool gHideRectTextures = false;
+std::string gExtensions;
+
+bool EnsureVideo() {
+  if (SDL_WasInit(SDL_INIT_VIDEO)) return true;
+  return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+}
+
+// Takes the injected fault if it is this one.
+bool TakeFault(GLimpFault fault) {
+  if (gInjectedFault != fault) return false;
+  gInjectedFault = GLimpFault::None;
+  return true;
+}
+
+}  // namespace
+
+SDL_Window* PlatSdl_Window() { return gSdlWindow; }
+
+bool Win_Create(const char* title, int clientWidth, int clientHeight, bool fullscreen, int x, int y) {
+  if (gSdlWindow || !EnsureVideo()) return false;
+  // The pixel format is fixed when an SDL window is made: ask for what the engine will ask for.
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_COMPATIBILITY);
+  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN;
+  if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  gSdlWindow = SDL_CreateWindow(title, x, y, clientWidth, clientHeight, flags);
+  return gSdlWindow != nullptr;
+}
+
+void Win_Destroy() {
+  GLimp_DeleteContext();
+  if (gSdlWindow) SDL_DestroyWindow(gSdlWindow);
+  gSdlWindow = nullptr;
+}
+
+bool Win_Exists() { return gSdlWindow != nullptr; }
+
+void Win_Show() {
+  if (gSdlWindow) SDL_ShowWindow(gSdlWindow);
+}
+
+void Win_SetCaption(const char* text) {
+  if (gSdlWindow) SDL_SetWindowTitle(gSdlWindow, text ? text : "");
+}
+
+bool Win_IsForeground() {
+  if (!gSdlWindow) return false;
+  return (SDL_GetWindowFlags(gSdlWindow) & SDL_WINDOW_INPUT_FOCUS) != 0;
+}
+
+void Win_SetFullscreen(bool fullscreen, int x, int y) {
+  if (!gSdlWindow) return;
+  SDL_SetWindowFullscreen(gSdlWindow, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  if (!fullscreen) SDL_SetWindowPosition(gSdlWindow, x, y);
+}
+
+void Win_Minimise() {
+  if (gSdlWindow) SDL_MinimizeWindow(gSdlWindow);
+}
+
+void Win_OuterSize(int clientWidth, int clientHeight, int* outerWidth, int* outerHeight) {
+  int top = 0, left = 0, bottom = 0, right = 0;
+  if (gSdlWindow) SDL_GetWindowBordersSize(gSdlWindow, &top, &left, &bottom, &right);
+  *outerWidth = clientWidth + left + right;
+  *outerHeight = clientHeight + top + bottom;
+}
+
+void Win_ScreenSize(int* width, int* height) {
+  SDL_DisplayMode mode{};
+  if (EnsureVideo() && SDL_GetDesktopDisplayMode(0, &mode) == 0) {
+    *width = mode.w;
+    *height = mode.h;
+  } else {
+    *width = 0;
+    *height = 0;
+  }
+}
+
+int GLimp_ChoosePixelFormat(int colorBits, bool /*accelerated*/) {
+  if (!gSdlWindow || TakeFault(GLimpFault::PixelFormat)) return 0;
+  // The visual was chosen with the window; any colour depth is served by it.
+  (void)colorBits;
+  return 1;
+}
+
+bool GLimp_CreateContext() {
+  if (!gSdlWindow || TakeFault(GLimpFault::CreateContext)) return false;
+  if (gGlContext) return true;
+  gGlContext = SDL_GL_CreateContext(gSdlWindow);
+  return gGlContext != nullptr;
+}
+
+bool GLimp_MakeCurrent() {
+  if (!gSdlWindow || !gGlContext || TakeFault(GLimpFault::MakeCurrent)) return false;
+  return SDL_GL_MakeCurrent(gSdlWindow, gGlContext) == 0;
+}
+
+void GLimp_DeleteContext() {
+  if (gGlContext) {
+    SDL_GL_MakeCurrent(gSdlWindow, nullptr);
+    SDL_GL_DeleteContext(gGlContext);
+  }
+  gGlContext = nullptr;
+  gExtensions.clear();
+}
+
+void GLimp_SwapBuffers() {
+  if (gSdlWindow && gGlContext) SDL_GL_SwapWindow(gSdlWindow);
+}
+
+void* GLimp_GetProcAddress(const char* name) {
+  if (!gGlContext) return nullptr;
+  // The engine looks the swap control up by its WGL name; here the swap interval is SDL's.
+  if (std::strcmp(name, "wglSwapIntervalEXT") == 0) return reinterpret_cast<void*>(&GLimp_SetSwapInterval);
+  return SDL_GL_GetProcAddress(name);
+}
+
+bool GLimp_SetSwapInterval(int interval) { return gGlContext && SDL_GL_SetSwapInterval(interval) == 0; }
+
+const char* GLimp_ExtensionString() {
+  if (!gGlContext) return "";
+  if (gExtensions.empty()) {
+    // Collect the context's extensions; report swap control under the name the engine probes for,
+    // since SDL always offers a swap interval.
+    using GetStringFn = const unsigned char* (*)(unsigned int);
+    using GetStringiFn = const unsigned char* (*)(unsigned int, unsigned int);
+    using GetIntegervFn = void (*)(unsigned int, int*);
+    auto getString = reinterpret_cast<GetStringFn>(SDL_GL_GetProcAddress("glGetString"));
+    auto getStringi = reinterpret_cast<GetStringiFn>(SDL_GL_GetProcAddress("glGetStringi"));
+    auto getIntegerv = reinterpret_cast<GetIntegervFn>(SDL_GL_GetProcAddress("glGetIntegerv"));
+    const unsigned int kExtensions = 0x1F03, kNumExtensions = 0x821D;
+    std::string all;
+    if (getString)
+      if (const unsigned char* s = getString(kExtensions)) all = reinterpret_cast<const char*>(s);
+    if (all.empty() && getStringi && getIntegerv) {
+      int count = 0;
+      getIntegerv(kNumExtensions, &count);
+      for (int i = 0; i < count; ++i)
+        if (const unsigned char* s = getStringi(kExtensions, unsigned(i))) {
+          all += reinterpret_cast<const char*>(s);
+          all += ' ';
+        }
+    }
+    gExtensions = "GL_EXT_swap_control ";
+    size_t pos = 0;
+    while (pos < all.size()) {
+      size_t end = all.find(' ', pos);
+      if (end == std::string::npos) end = all.size();
+      std::string ext = all.substr(pos, end - pos);
+      bool rect = ext == "GL_EXT_texture_rectangle" || ext == "GL_NV_texture_rectangle" ||
+                  ext == "GL_ARB_texture_rectangle";
+      if (!ext.empty() && !(rect && gHideRectTextures) && ext != "GL_EXT_swap_control") gExtensions += ext + " ";
+      pos = end + 1;
+    }
+    // Mesa names rectangle textures by their ARB name; the engine knows them by the EXT one.
+    if (!gHideRectTextures && all.find("GL_ARB_texture_rectangle") != std::string::npos &&
+        gExtensions.find("GL_EXT_texture_rectangle") == std::string::npos)
+      gExtensions += "GL_EXT_texture_rectangle ";
+  }
+  return gExtensions.c_str();
+}
+
+void GLimp_InjectFaultForTests(GLimpFault fault) { gInjectedFault = fault; }
+
+void GLimp_HideRectTexturesForTests(bool hide) {
+  gHideRectTextures = hide;
+  gExtensions.clear();
+}
