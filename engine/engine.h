@@ -2,3 +2,4 @@
 #pragma once
 
 #include "engine/system.h"     // KSystem: program folder, data-file names, clock, alerts, waits, shell
+#include "engine/inifile.h"    // KIniFile: INI text files read whole, looked up by section and key
