@@ -3,3 +3,6 @@
 
 #include "engine/system.h"     // KSystem: program folder, data-file names, clock, alerts, waits, shell
 #include "engine/inifile.h"    // KIniFile: INI text files read whole, looked up by section and key
+#include "engine/display.h"    // KDisplay: the one window, its OpenGL context, presents, the quit flag
+#include "engine/controls.h"   // KControls, KKeyId: polled keyboard, mouse and cursor
+#include "engine/logset.h"     // KLogSet: the four log streams (never opened in this game)

@@ -1,7 +1,6 @@
 // window.cpp: the one window and its OpenGL context, over SDL2.
 #include "platform/platform.h"
-
-#include <SDL.h>
+#include "platform/sdl2/sdl_window.h"
 
 #include <cstring>
 #include <string>
@@ -13,6 +12,57 @@ SDL_GLContext gGlContext = nullptr;
 GLimpFault gInjectedFault = GLimpFault::None;
 bool gHideRectTextures = false;
 std::string gExtensions;
+int gClientWidth = 0, gClientHeight = 0;
+bool gFullscreen = false;
+
+// Full screen draws into an offscreen frame of the client size, which each swap scales onto the
+// desktop-sized window with its aspect kept. Windowed play draws straight into the window.
+using GenFn = void (*)(int, unsigned int*);
+using BindFn = void (*)(unsigned int, unsigned int);
+using StorageFn = void (*)(unsigned int, unsigned int, int, int);
+using AttachFn = void (*)(unsigned int, unsigned int, unsigned int, unsigned int);
+using BlitFn = void (*)(int, int, int, int, int, int, int, int, unsigned int, unsigned int);
+using DeleteFn = void (*)(int, const unsigned int*);
+using ClearColorFn = void (*)(float, float, float, float);
+using ClearFn = void (*)(unsigned int);
+using GetFloatFn = void (*)(unsigned int, float*);
+unsigned int gFrameBuffer = 0, gColorBuffer = 0;
+constexpr unsigned int kFramebuffer = 0x8D40, kRenderbuffer = 0x8D41, kReadFramebuffer = 0x8CA8,
+                       kDrawFramebuffer = 0x8CA9, kColorAttachment0 = 0x8CE0, kRgba8 = 0x8058,
+                       kColorBufferBit = 0x4000, kNearest = 0x2600, kColorClearValue = 0x0C22;
+
+template <typename Fn>
+Fn Proc(const char* name) {
+  return reinterpret_cast<Fn>(SDL_GL_GetProcAddress(name));
+}
+
+void DeleteOffscreenFrame() {
+  if (!gFrameBuffer) return;
+  Proc<BindFn>("glBindFramebuffer")(kFramebuffer, 0);
+  Proc<DeleteFn>("glDeleteFramebuffers")(1, &gFrameBuffer);
+  Proc<DeleteFn>("glDeleteRenderbuffers")(1, &gColorBuffer);
+  gFrameBuffer = gColorBuffer = 0;
+}
+
+void CreateOffscreenFrame() {
+  if (gFrameBuffer || !gGlContext) return;
+  auto genFramebuffers = Proc<GenFn>("glGenFramebuffers");
+  auto genRenderbuffers = Proc<GenFn>("glGenRenderbuffers");
+  if (!genFramebuffers || !genRenderbuffers || !Proc<BlitFn>("glBlitFramebuffer")) return;
+  genRenderbuffers(1, &gColorBuffer);
+  Proc<BindFn>("glBindRenderbuffer")(kRenderbuffer, gColorBuffer);
+  Proc<StorageFn>("glRenderbufferStorage")(kRenderbuffer, kRgba8, gClientWidth, gClientHeight);
+  genFramebuffers(1, &gFrameBuffer);
+  Proc<BindFn>("glBindFramebuffer")(kFramebuffer, gFrameBuffer);
+  Proc<AttachFn>("glFramebufferRenderbuffer")(kFramebuffer, kColorAttachment0, kRenderbuffer, gColorBuffer);
+}
+
+void UpdateOffscreenFrame() {
+  if (gFullscreen)
+    CreateOffscreenFrame();
+  else
+    DeleteOffscreenFrame();
+}
 
 bool EnsureVideo() {
   if (SDL_WasInit(SDL_INIT_VIDEO)) return true;
@@ -30,6 +80,31 @@ bool TakeFault(GLimpFault fault) {
 
 SDL_Window* PlatSdl_Window() { return gSdlWindow; }
 
+void PlatSdl_ClientSize(int* width, int* height) {
+  *width = gClientWidth;
+  *height = gClientHeight;
+}
+
+void PlatSdl_FrameRect(int* x, int* y, int* width, int* height) {
+  *x = *y = 0;
+  *width = gClientWidth;
+  *height = gClientHeight;
+  if (!gSdlWindow || !gFullscreen || gClientWidth <= 0 || gClientHeight <= 0) return;
+  int ww = 0, wh = 0;
+  SDL_GetWindowSize(gSdlWindow, &ww, &wh);
+  if (ww <= 0 || wh <= 0) return;
+  // The largest centred rectangle of the client's aspect.
+  if (int64_t(ww) * gClientHeight <= int64_t(wh) * gClientWidth) {
+    *width = ww;
+    *height = int(int64_t(ww) * gClientHeight / gClientWidth);
+  } else {
+    *height = wh;
+    *width = int(int64_t(wh) * gClientWidth / gClientHeight);
+  }
+  *x = (ww - *width) / 2;
+  *y = (wh - *height) / 2;
+}
+
 bool Win_Create(const char* title, int clientWidth, int clientHeight, bool fullscreen, int x, int y) {
   if (gSdlWindow || !EnsureVideo()) return false;
   // The pixel format is fixed when an SDL window is made: ask for what the engine will ask for.
@@ -40,6 +115,9 @@ bool Win_Create(const char* title, int clientWidth, int clientHeight, bool fulls
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN;
   if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   gSdlWindow = SDL_CreateWindow(title, x, y, clientWidth, clientHeight, flags);
+  gClientWidth = clientWidth;
+  gClientHeight = clientHeight;
+  gFullscreen = fullscreen;
   return gSdlWindow != nullptr;
 }
 
@@ -52,7 +130,13 @@ void Win_Destroy() {
 bool Win_Exists() { return gSdlWindow != nullptr; }
 
 void Win_Show() {
-  if (gSdlWindow) SDL_ShowWindow(gSdlWindow);
+  if (!gSdlWindow) return;
+  SDL_ShowWindow(gSdlWindow);
+  // A new window comes to the front, as it does on the desktop the game was made for; without a
+  // window manager nobody else would give it the focus.
+  SDL_RaiseWindow(gSdlWindow);
+  SDL_SetWindowInputFocus(gSdlWindow);
+  SDL_PumpEvents();
 }
 
 void Win_SetCaption(const char* text) {
@@ -67,7 +151,12 @@ bool Win_IsForeground() {
 void Win_SetFullscreen(bool fullscreen, int x, int y) {
   if (!gSdlWindow) return;
   SDL_SetWindowFullscreen(gSdlWindow, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-  if (!fullscreen) SDL_SetWindowPosition(gSdlWindow, x, y);
+  if (!fullscreen) {
+    SDL_SetWindowSize(gSdlWindow, gClientWidth, gClientHeight);
+    SDL_SetWindowPosition(gSdlWindow, x, y);
+  }
+  gFullscreen = fullscreen;
+  if (gGlContext) UpdateOffscreenFrame();
 }
 
 void Win_Minimise() {
@@ -108,11 +197,14 @@ bool GLimp_CreateContext() {
 
 bool GLimp_MakeCurrent() {
   if (!gSdlWindow || !gGlContext || TakeFault(GLimpFault::MakeCurrent)) return false;
-  return SDL_GL_MakeCurrent(gSdlWindow, gGlContext) == 0;
+  if (SDL_GL_MakeCurrent(gSdlWindow, gGlContext) != 0) return false;
+  UpdateOffscreenFrame();
+  return true;
 }
 
 void GLimp_DeleteContext() {
   if (gGlContext) {
+    DeleteOffscreenFrame();
     SDL_GL_MakeCurrent(gSdlWindow, nullptr);
     SDL_GL_DeleteContext(gGlContext);
   }
@@ -121,7 +213,28 @@ void GLimp_DeleteContext() {
 }
 
 void GLimp_SwapBuffers() {
-  if (gSdlWindow && gGlContext) SDL_GL_SwapWindow(gSdlWindow);
+  if (!gSdlWindow || !gGlContext) return;
+  if (gFrameBuffer) {
+    int x, y, w, h, dw = 0, dh = 0;
+    PlatSdl_FrameRect(&x, &y, &w, &h);
+    SDL_GL_GetDrawableSize(gSdlWindow, &dw, &dh);
+    auto bind = Proc<BindFn>("glBindFramebuffer");
+    bind(kReadFramebuffer, gFrameBuffer);
+    bind(kDrawFramebuffer, 0);
+    // Black bars around the frame; the engine's own clear colour is kept.
+    float saved[4] = {0, 0, 0, 1};
+    Proc<GetFloatFn>("glGetFloatv")(kColorClearValue, saved);
+    Proc<ClearColorFn>("glClearColor")(0, 0, 0, 1);
+    Proc<ClearFn>("glClear")(kColorBufferBit);
+    Proc<ClearColorFn>("glClearColor")(saved[0], saved[1], saved[2], saved[3]);
+    // Window rows count from the top, GL rows from the bottom.
+    Proc<BlitFn>("glBlitFramebuffer")(0, 0, gClientWidth, gClientHeight, x, dh - y - h, x + w, dh - y,
+                                      kColorBufferBit, kNearest);
+    SDL_GL_SwapWindow(gSdlWindow);
+    bind(kFramebuffer, gFrameBuffer);
+    return;
+  }
+  SDL_GL_SwapWindow(gSdlWindow);
 }
 
 void* GLimp_GetProcAddress(const char* name) {

@@ -1,0 +1,186 @@
+// events.cpp: window messages, keyboard and mouse state, the cursor count and display modes, over SDL2.
+#include "platform/platform.h"
+#include "platform/sdl2/sdl_window.h"
+
+namespace {
+
+Uint32 gQuitEventType = 0;
+int gCursorCount = 0;  // shown while 0 or more, as a fresh desktop program starts
+
+Uint32 QuitEventType() {
+  if (gQuitEventType == 0) gQuitEventType = SDL_RegisterEvents(1);
+  return gQuitEventType;
+}
+
+WinMessage Translate(const SDL_Event& event) {
+  if (event.type == QuitEventType()) return WinMessage::Quit;
+  if (event.type != SDL_WINDOWEVENT) return WinMessage::Other;
+  switch (event.window.event) {
+    case SDL_WINDOWEVENT_CLOSE: return WinMessage::Close;
+    case SDL_WINDOWEVENT_EXPOSED: return WinMessage::Paint;
+    case SDL_WINDOWEVENT_FOCUS_GAINED: return WinMessage::Activate;
+    case SDL_WINDOWEVENT_FOCUS_LOST: return WinMessage::Deactivate;
+    default: return WinMessage::Other;
+  }
+}
+
+// Virtual-key codes to SDL scan codes, for the keys of the key map.
+SDL_Scancode ScanCodeOf(uint16_t vk) {
+  if (vk >= 0x41 && vk <= 0x5A) return SDL_Scancode(SDL_SCANCODE_A + (vk - 0x41));
+  if (vk >= 0x31 && vk <= 0x39) return SDL_Scancode(SDL_SCANCODE_1 + (vk - 0x31));
+  if (vk == 0x30) return SDL_SCANCODE_0;
+  if (vk >= 0x70 && vk <= 0x7B) return SDL_Scancode(SDL_SCANCODE_F1 + (vk - 0x70));
+  if (vk >= 0x61 && vk <= 0x69) return SDL_Scancode(SDL_SCANCODE_KP_1 + (vk - 0x61));
+  switch (vk) {
+    case 0x25: return SDL_SCANCODE_LEFT;
+    case 0x26: return SDL_SCANCODE_UP;
+    case 0x27: return SDL_SCANCODE_RIGHT;
+    case 0x28: return SDL_SCANCODE_DOWN;
+    case 0x20: return SDL_SCANCODE_SPACE;
+    case 0x10: case 0xA0: return SDL_SCANCODE_LSHIFT;
+    case 0xA1: return SDL_SCANCODE_RSHIFT;
+    case 0x11: case 0xA2: return SDL_SCANCODE_LCTRL;
+    case 0xA3: return SDL_SCANCODE_RCTRL;
+    case 0x12: return SDL_SCANCODE_LALT;
+    case 0x0D: return SDL_SCANCODE_RETURN;
+    case 0x08: return SDL_SCANCODE_BACKSPACE;
+    case 0x09: return SDL_SCANCODE_TAB;
+    case 0x1B: return SDL_SCANCODE_ESCAPE;
+    case 0x60: return SDL_SCANCODE_KP_0;
+    case 0x6A: return SDL_SCANCODE_KP_MULTIPLY;
+    case 0x6B: return SDL_SCANCODE_KP_PLUS;
+    case 0x6D: return SDL_SCANCODE_KP_MINUS;
+    case 0x6E: return SDL_SCANCODE_KP_PERIOD;
+    case 0x6F: return SDL_SCANCODE_KP_DIVIDE;
+    case 0x0C: return SDL_SCANCODE_CLEAR;
+    case 0x5B: return SDL_SCANCODE_LGUI;
+    case 0x5C: return SDL_SCANCODE_RGUI;
+    case 0x90: return SDL_SCANCODE_NUMLOCKCLEAR;
+    case 0x91: return SDL_SCANCODE_SCROLLLOCK;
+    case 0xBA: return SDL_SCANCODE_SEMICOLON;
+    case 0xBB: return SDL_SCANCODE_EQUALS;
+    case 0xBC: return SDL_SCANCODE_COMMA;
+    case 0xBD: return SDL_SCANCODE_MINUS;
+    case 0xBE: return SDL_SCANCODE_PERIOD;
+    case 0xBF: return SDL_SCANCODE_SLASH;
+    case 0xC0: return SDL_SCANCODE_GRAVE;
+    case 0xDB: return SDL_SCANCODE_LEFTBRACKET;
+    case 0xDC: return SDL_SCANCODE_BACKSLASH;
+    case 0xDD: return SDL_SCANCODE_RIGHTBRACKET;
+    case 0xDE: return SDL_SCANCODE_APOSTROPHE;
+    default: return SDL_SCANCODE_UNKNOWN;
+  }
+}
+
+}  // namespace
+
+WinMessage Win_TakeMessage(bool wait) {
+  if (!SDL_WasInit(SDL_INIT_VIDEO)) return WinMessage::None;
+  SDL_Event event;
+  if (wait) {
+    if (!SDL_WaitEvent(&event)) return WinMessage::None;
+    return Translate(event);
+  }
+  SDL_PumpEvents();
+  if (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) != 1) return WinMessage::None;
+  return Translate(event);
+}
+
+void Win_PostQuit() {
+  if (!SDL_WasInit(SDL_INIT_VIDEO)) return;
+  SDL_Event event{};
+  event.type = QuitEventType();
+  SDL_PushEvent(&event);
+}
+
+uint16_t In_VirtualKeyToScanCode(uint16_t virtualKey) { return uint16_t(ScanCodeOf(virtualKey)); }
+
+uint16_t In_ScanCodeToVirtualKey(uint16_t scanCode) {
+  switch (scanCode) {
+    case SDL_SCANCODE_LSHIFT: case SDL_SCANCODE_RSHIFT: return 0x10;
+    case SDL_SCANCODE_LCTRL: case SDL_SCANCODE_RCTRL: return 0x11;
+    case SDL_SCANCODE_LALT: case SDL_SCANCODE_RALT: return 0x12;
+    default: break;
+  }
+  // The other keys have one virtual key each: search the map backwards.
+  for (uint16_t vk = 1; vk < 0xFF; ++vk)
+    if (vk != 0x10 && vk != 0x11 && vk != 0x12 && ScanCodeOf(vk) == SDL_Scancode(scanCode)) return vk;
+  return 0;
+}
+
+bool In_IsVirtualKeyDown(uint16_t virtualKey) {
+  if (!SDL_WasInit(SDL_INIT_VIDEO)) return false;
+  // Bring the window system's input into SDL's state; the messages themselves stay queued.
+  SDL_PumpEvents();
+  const Uint8* keys = SDL_GetKeyboardState(nullptr);
+  switch (virtualKey) {
+    case 0x10: return keys[SDL_SCANCODE_LSHIFT] || keys[SDL_SCANCODE_RSHIFT];
+    case 0x11: return keys[SDL_SCANCODE_LCTRL] || keys[SDL_SCANCODE_RCTRL];
+    case 0x12: return keys[SDL_SCANCODE_LALT] || keys[SDL_SCANCODE_RALT];
+    default: break;
+  }
+  SDL_Scancode scan = ScanCodeOf(virtualKey);
+  return scan != SDL_SCANCODE_UNKNOWN && keys[scan];
+}
+
+void In_ResetKeyboardState() {
+  if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_ResetKeyboard();
+}
+
+void In_ReadPointer(int* x, int* y) {
+  *x = 0;
+  *y = 0;
+  SDL_Window* window = PlatSdl_Window();
+  if (!window) return;
+  int gx = 0, gy = 0, wx = 0, wy = 0;
+  SDL_GetGlobalMouseState(&gx, &gy);
+  SDL_GetWindowPosition(window, &wx, &wy);
+  int fx, fy, fw, fh, cw, ch;
+  PlatSdl_FrameRect(&fx, &fy, &fw, &fh);
+  PlatSdl_ClientSize(&cw, &ch);
+  int px = gx - wx - fx, py = gy - wy - fy;
+  // Full screen scales the frame: bring the pointer back into client pixels (floor division).
+  if (fw > 0 && fh > 0 && (fw != cw || fh != ch)) {
+    px = int(SDL_floor(double(px) * cw / fw));
+    py = int(SDL_floor(double(py) * ch / fh));
+  }
+  *x = px;
+  *y = py;
+}
+
+bool In_IsMouseButtonDown(int button) {
+  if (!SDL_WasInit(SDL_INIT_VIDEO)) return false;
+  Uint32 state = SDL_GetGlobalMouseState(nullptr, nullptr);
+  return (state & SDL_BUTTON(button == 0 ? SDL_BUTTON_LEFT : SDL_BUTTON_RIGHT)) != 0;
+}
+
+int Cur_ShowCursor(bool show) {
+  gCursorCount += show ? 1 : -1;
+  if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_ShowCursor(gCursorCount >= 0 ? SDL_ENABLE : SDL_DISABLE);
+  return gCursorCount;
+}
+
+bool Disp_ChangeMode(int width, int height, int colorBits, int refreshHz) {
+  if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+  SDL_DisplayMode desktop{};
+  if (SDL_GetDesktopDisplayMode(0, &desktop) != 0) return false;
+  if (width < 1 || height < 1) {
+    // The desktop's colour depth is not ours to change here: only its own depth is granted.
+    return colorBits == int(SDL_BITSPERPIXEL(desktop.format));
+  }
+  // Full screen never switches the display: the frame is scaled to fill the desktop mode, which is
+  // always possible. A request for a particular rate is granted only when the display lists a mode of
+  // that size at that rate.
+  if (refreshHz <= 0) return true;
+  for (int i = 0, n = SDL_GetNumDisplayModes(0); i < n; ++i) {
+    SDL_DisplayMode mode{};
+    if (SDL_GetDisplayMode(0, i, &mode) == 0 && mode.w == width && mode.h == height &&
+        mode.refresh_rate == refreshHz)
+      return true;
+  }
+  return false;
+}
+
+void Disp_RestoreDesktop() {
+  // Nothing was switched (see Disp_ChangeMode): the desktop keeps its mode throughout.
+}
