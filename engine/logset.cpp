@@ -1,6 +1,8 @@
 // logset.cpp: KLogSet and the global gLogSet (mode 2: no files).
 #include "engine/logset.h"
 
+#include <initializer_list>
+
 KLogSet gLogSet(2);
 
 KLogSet::KLogSet(int32_t logMode)

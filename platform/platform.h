@@ -67,7 +67,8 @@ void Win_ScreenSize(int* width, int* height);
 
 // ---- 4. Display modes ------------------------------------------------------------------------------
 // Asks for a temporary display mode: width x height at colorBits and refreshHz (0 = any rate) for full
-// screen, or only colorBits when width or height is below 1. False when the display refuses it (a
+// screen, or only colorBits when width or height is below 1 (refreshHz -1 keeps the current rate).
+// False when the display refuses it (a
 // desktop whose colour depth cannot change refuses every depth but its own).
 bool Disp_ChangeMode(int width, int height, int colorBits, int refreshHz);
 // Returns the display to the desktop's own mode.
@@ -104,8 +105,8 @@ bool GLimp_SetSwapInterval(int interval);
 // The context's extension string; the host's own swap-control and rectangle-texture extensions are
 // reported under the names the engine probes for. Empty without a context.
 const char* GLimp_ExtensionString();
-// Test hooks: make the next pixel-format, context-creation or make-current step fail, and hide the
-// rectangle-texture extension from the extension string.
+// Test hooks: make every pixel-format, context-creation or make-current step fail until the fault is
+// set back to None, and hide the rectangle-texture extension from the extension string.
 enum class GLimpFault : uint8_t { None, PixelFormat, CreateContext, MakeCurrent };
 void GLimp_InjectFaultForTests(GLimpFault fault);
 void GLimp_HideRectTexturesForTests(bool hide);

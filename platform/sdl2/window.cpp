@@ -69,12 +69,8 @@ bool EnsureVideo() {
   return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
 }
 
-// Takes the injected fault if it is this one.
-bool TakeFault(GLimpFault fault) {
-  if (gInjectedFault != fault) return false;
-  gInjectedFault = GLimpFault::None;
-  return true;
-}
+// An injected fault stays until the test clears it.
+bool TakeFault(GLimpFault fault) { return gInjectedFault == fault; }
 
 }  // namespace
 

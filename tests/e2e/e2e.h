@@ -1,0 +1,167 @@
+// e2e.h: running the real program in a copy of its folder and driving it with real X input.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+extern char** environ;
+
+namespace e2e {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+// Output of a command (its standard output), run through the shell with our own fixed arguments.
+inline std::string Capture(const std::string& command) {
+  std::string out;
+  if (FILE* pipe = popen(command.c_str(), "r")) {
+    char buffer[256];
+    while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) out.append(buffer, n);
+    pclose(pipe);
+  }
+  while (!out.empty() && (out.back() == '\n' || out.back() == '\r')) out.pop_back();
+  return out;
+}
+
+inline void Run(const std::string& command) { (void)std::system(command.c_str()); }
+
+// Polls until the condition holds or the time is up.
+template <typename Condition>
+bool WaitFor(Condition condition, std::chrono::milliseconds limit = 20s) {
+  auto end = std::chrono::steady_clock::now() + limit;
+  while (std::chrono::steady_clock::now() < end) {
+    if (condition()) return true;
+    std::this_thread::sleep_for(50ms);
+  }
+  return condition();
+}
+
+struct Geometry {
+  int x = 0, y = 0, width = 0, height = 0;
+};
+
+class Program {
+ public:
+  // A fresh copy of the built program folder, named after the test.
+  explicit Program(const std::string& name) : folder_(fs::path(VARNHOLM_TEST_TMP) / name) {
+    fs::remove_all(folder_);
+    fs::copy(VARNHOLM_PROGRAM_DIR, folder_, fs::copy_options::recursive);
+    for (const char* file : {"prefs", "screenshot.jpg", "screenshot.tga", "alerts.log"}) fs::remove(folder_ / file);
+  }
+  ~Program() {
+    if (pid_ > 0) {
+      kill(pid_, SIGKILL);
+      waitpid(pid_, nullptr, 0);
+    }
+  }
+
+  const fs::path& Folder() const { return folder_; }
+
+  void Start() {
+    std::string exe = (folder_ / "varnholm").string();
+    std::string alertLog = "VARNHOLM_ALERT_LOG=" + (folder_ / "alerts.log").string();
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e) env.push_back(*e);
+    env.push_back(alertLog);
+    env.push_back("SDL_AUDIODRIVER=dummy");
+    std::vector<char*> envp;
+    for (std::string& s : env) envp.push_back(s.data());
+    envp.push_back(nullptr);
+    char* argv[] = {exe.data(), nullptr};
+    // The program runs in its own folder, so anything it writes by a bare name lands there too.
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addchdir_np(&actions, folder_.c_str());
+    int spawned = posix_spawn(&pid_, exe.c_str(), &actions, nullptr, argv, envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    ASSERT_EQ(spawned, 0);
+  }
+
+  // Waits for the program's window with this client size; returns its id ("" if none came).
+  std::string AwaitWindow(int width, int height) {
+    std::string id;
+    WaitFor([&] {
+      for (const std::string& candidate : Windows()) {
+        Geometry g = GeometryOf(candidate);
+        if (g.width == width && g.height == height) {
+          id = candidate;
+          return true;
+        }
+      }
+      return false;
+    });
+    return id;
+  }
+
+  // Waits for the program's end; its exit code, or -1 if it did not end in time.
+  int AwaitExit(std::chrono::milliseconds limit = 20s) {
+    int status = 0;
+    bool ended = WaitFor([&] { return waitpid(pid_, &status, WNOHANG) == pid_; }, limit);
+    if (!ended) return -1;
+    pid_ = -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  }
+
+  bool Running() { return pid_ > 0 && waitpid(pid_, nullptr, WNOHANG) == 0; }
+
+  std::string Alerts() const {
+    std::ifstream in(folder_ / "alerts.log");
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+
+  static std::vector<std::string> Windows() {
+    std::vector<std::string> ids;
+    std::string out = Capture("xdotool search --onlyvisible --name '^Varnholm$' 2>/dev/null");
+    size_t pos = 0;
+    while (pos < out.size()) {
+      size_t end = out.find('\n', pos);
+      if (end == std::string::npos) end = out.size();
+      if (end > pos) ids.push_back(out.substr(pos, end - pos));
+      pos = end + 1;
+    }
+    return ids;
+  }
+
+  static Geometry GeometryOf(const std::string& id) {
+    Geometry g;
+    std::string out = Capture("xdotool getwindowgeometry --shell " + id + " 2>/dev/null");
+    std::sscanf(out.c_str(), "WINDOW=%*d X=%d Y=%d WIDTH=%d HEIGHT=%d", &g.x, &g.y, &g.width, &g.height);
+    return g;
+  }
+
+  // Real input through the X server.
+  static void MovePointer(const std::string& window, int x, int y) {
+    Run("xdotool mousemove --window " + window + " " + std::to_string(x) + " " + std::to_string(y));
+  }
+  static void Click(const std::string& window, int x, int y) {
+    MovePointer(window, x, y);
+    std::this_thread::sleep_for(100ms);  // let a few frames see the pointer before the press
+    Run("xdotool mousedown 1");
+    std::this_thread::sleep_for(100ms);
+    Run("xdotool mouseup 1");
+  }
+  static void Key(const std::string& key) {
+    Run("xdotool keydown " + key);
+    std::this_thread::sleep_for(100ms);
+    Run("xdotool keyup " + key);
+  }
+  static void Close(const std::string& window) { Run(std::string(VARNHOLM_WM_CLOSE) + " " + window); }
+
+ private:
+  fs::path folder_;
+  pid_t pid_ = -1;
+};
+
+}  // namespace e2e
