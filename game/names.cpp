@@ -1,0 +1,274 @@
+// names.cpp: the teams file, the name pools read from the 17 name files, and players' names.
+//
+// Index: the name files - loading - the refusal of data that would stall the generation - names.
+#include <cstdio>
+#include <cstring>
+#include <new>
+
+#include "game/game.h"
+
+char gNameBuffer[64];
+
+namespace {
+
+// ---- The name files, in the order they are read -------------------------------------------------
+
+struct NameFile {
+  const char* file;  // under the data folder
+  NamePool pool;
+  int16_t count;     // sections read, whatever the file holds
+  bool surnames;
+};
+
+constexpr NameFile kNameFiles[] = {
+    {"chinese-name.ini", NamePool::Chinese, 19, false},
+    {"east-name.ini", NamePool::East, 62, false},
+    {"east-surname.ini", NamePool::East, 87, true},
+    {"english-name.ini", NamePool::English, 19, false},
+    {"english-surname.ini", NamePool::English, 3589, true},
+    {"french-name.ini", NamePool::French, 19, false},
+    {"french-surname.ini", NamePool::French, 509, true},
+    {"german-name.ini", NamePool::German, 19, false},
+    {"german-surname.ini", NamePool::German, 462, true},
+    {"holland-name.ini", NamePool::Holland, 42, false},
+    {"holland-surname.ini", NamePool::Holland, 59, true},
+    {"italian-name.ini", NamePool::Italian, 169, false},
+    {"italian-surname.ini", NamePool::Italian, 249, true},
+    {"japanese-name.ini", NamePool::Japanese, 19, false},
+    {"japanese-surname.ini", NamePool::Japanese, 29, true},
+    {"spanish-name.ini", NamePool::Spanish, 19, false},
+    {"spanish-surname.ini", NamePool::Spanish, 637, true},
+};
+constexpr int kNameFileCount = int(sizeof kNameFiles / sizeof kNameFiles[0]);
+static_assert(kNameFileCount == 17, "seventeen name files");
+
+constexpr int CountNames(bool surnames) {
+  int total = 0;
+  for (const NameFile& f : kNameFiles)
+    if (f.surnames == surnames) total += f.count;
+  return total;
+}
+static_assert(CountNames(false) == kFirstNamesRead && CountNames(true) == kSurnamesRead,
+              "the name files fill 387 first names and 5621 surnames");
+static_assert(kFirstNamesRead < kFirstNameSlots && kSurnamesRead < kSurnameSlots, "pools fit their tables");
+
+// A rejection draw that has not hit its pool after this many draws never will: the pools were not
+// loaded. It only guards against a hang; loaded pools always hold every tag.
+constexpr int kMaxNameDraws = 1 << 20;
+
+// Skill bases: the team whose id equals a nationality code 1..63 gives that code's players their base.
+constexpr int kSkillBaseTeams = 63;
+constexpr int16_t kMinSkillBaseFame = 2;       // F/2 and trunc(F/1.5) must stay above 0
+constexpr int16_t kMaxSkillBaseFame = 16383;   // 2F must fit 16 bits
+
+// The full name of one data file: under the program's data folder, or under a host folder of a test.
+void DataFileName(const char* folder, const char* file, char* out, size_t outSize) {
+  if (folder) {
+    std::snprintf(out, outSize, "%s/%s", folder, file);
+  } else {
+    char relative[64];
+    std::snprintf(relative, sizeof relative, "data\\%s", file);
+    std::snprintf(out, outSize, "%s", KSystem::ResolveAppPath(relative));
+  }
+}
+
+void RefuseData(const char* text) { KSystem::ShowAlert("Varnholm: damaged data files", text); }
+
+// ---- Loading ------------------------------------------------------------------------------------
+
+// Teams 1..174. False when the file could not be read (the teams are then empty, as the game would
+// leave them).
+bool ReadTeamsFile(KIniFile& ini, const char* folder) {
+  char path[300];
+  DataFileName(folder, "teams.ini", path, sizeof path);
+  bool loaded = ini.ReadIntoMemory(path);
+
+  for (LeagueRecord& league : gLeagues) league.teamCount = 0;
+  for (int t = 1; t <= kTeamsInFile; ++t) {
+    TeamRecord& team = gTeams[t];
+    team = TeamRecord{};
+    char section[16];
+    std::snprintf(section, sizeof section, "%d", t);
+    ini.LookUpString(section, "Name", team.name, int32_t(sizeof team.name));
+    team.fame = int16_t(ini.LookUpInteger(section, "Fame"));
+    team.nation = int16_t(ini.LookUpInteger(section, "Nation"));
+    team.division = int16_t(ini.LookUpInteger(section, "Division"));
+    // The last team of the file never plays (every team loop stops below gTeamCount), so it is kept
+    // out of its nation's count: a file that puts it in a first division would otherwise make the
+    // season longer than its schedule. A nation outside 1..8 has no league to count in.
+    if (team.division == 1 && t < kTeamsInFile && team.nation >= 1 && team.nation <= kLeagueCount)
+      ++gLeagues[team.nation - 1].teamCount;
+    team.squadFlag = 2;
+    if (team.nation >= 1 && team.nation <= kLeagueCount) team.nationality = kNationNationality[team.nation];
+  }
+  gTeamCount = kTeamsInFile;
+  return loaded;
+}
+
+void ReadNameFiles(KIniFile& ini, const char* folder) {
+  int16_t first = 0;
+  int16_t last = 0;
+  for (const NameFile& f : kNameFiles) {
+    char path[300];
+    DataFileName(folder, f.file, path, sizeof path);
+    ini.ReadIntoMemory(path);  // a missing file leaves empty names of the right tag
+    for (int s = 1; s <= f.count; ++s) {
+      NameEntry& entry = f.surnames ? gSurnames[++last] : gFirstNames[++first];
+      char section[16];
+      std::snprintf(section, sizeof section, "%d", s);
+      ini.LookUpString(section, "N", entry.text, int32_t(sizeof entry.text));
+      entry.pool = f.pool;
+    }
+  }
+  gFirstNameCount = first;
+  gSurnameCount = last;
+}
+
+// ---- The refusal of data that would stall or break the generation ----------------------------------
+
+bool PoolHasName(const NameEntry* entries, int16_t count, NamePool pool) {
+  for (int i = 1; i <= count; ++i)
+    if (entries[i].pool == pool && entries[i].text[0] != 0) return true;
+  return false;
+}
+
+// True when the world can be generated from what was read; otherwise one alert names the file and
+// the first problem found.
+bool CheckWorldData(bool teamsLoaded) {
+  char text[512];
+  if (!teamsLoaded) {
+    RefuseData("data\\teams.ini could not be read (missing or empty).\n"
+               "The game needs its 174 teams to build a world.");
+    return false;
+  }
+  for (int t = 1; t <= kSkillBaseTeams; ++t) {
+    const TeamRecord& team = gTeams[t];
+    if (team.fame < kMinSkillBaseFame || team.fame > kMaxSkillBaseFame) {
+      std::snprintf(text, sizeof text,
+                    "data\\teams.ini: team %d (\"%s\") has Fame %d.\n"
+                    "Teams 1 to 63 give the players of their nationality code their skill base and need "
+                    "a Fame of %d to %d.",
+                    t, team.name, team.fame, kMinSkillBaseFame, kMaxSkillBaseFame);
+      RefuseData(text);
+      return false;
+    }
+  }
+  for (int t = 1; t < kTeamsInFile; ++t) {
+    const TeamRecord& team = gTeams[t];
+    if (team.division == 1 && (team.nation < 1 || team.nation > kLeagueCount)) {
+      std::snprintf(text, sizeof text,
+                    "data\\teams.ini: team %d (\"%s\") plays in division 1 of Nation %d.\n"
+                    "Nations are numbered 1 to 8.",
+                    t, team.name, team.nation);
+      RefuseData(text);
+      return false;
+    }
+  }
+  for (int k = 0; k < kLeagueCount; ++k) {
+    if (gLeagues[k].teamCount > kMaxLeagueTeams) {
+      std::snprintf(text, sizeof text,
+                    "data\\teams.ini: %s has %d first-division teams.\n"
+                    "A first division holds at most %d teams.",
+                    kNationNames[k + 1], gLeagues[k].teamCount, kMaxLeagueTeams);
+      RefuseData(text);
+      return false;
+    }
+  }
+  for (const NameFile& f : kNameFiles) {
+    bool found = f.surnames ? PoolHasName(gSurnames, gSurnameCount, f.pool)
+                            : PoolHasName(gFirstNames, gFirstNameCount, f.pool);
+    if (!found) {
+      std::snprintf(text, sizeof text,
+                    "data\\%s holds no names (missing, empty, or without N= entries in sections 1 to %d).\n"
+                    "Every player of its nationalities draws a name from it.",
+                    f.file, f.count);
+      RefuseData(text);
+      return false;
+    }
+  }
+  return true;
+}
+
+const char* NameText(const NameEntry* entries, int slots, int16_t index) {
+  return index >= 0 && index < slots ? entries[index].text : "";
+}
+
+}  // namespace
+
+// ---- Public -------------------------------------------------------------------------------------
+
+bool LoadTeamsAndNamePoolsFrom(const char* folder) {
+  KIniFile* ini = new (std::nothrow) KIniFile;
+  if (!ini) return false;
+  bool teamsLoaded = ReadTeamsFile(*ini, folder);
+  ReadNameFiles(*ini, folder);
+  delete ini;
+  return CheckWorldData(teamsLoaded);
+}
+
+bool LoadTeamsAndNamePools() { return LoadTeamsAndNamePoolsFrom(nullptr); }
+
+NamePool NamePoolOfNationality(int16_t nationality) {
+  switch (nationality) {
+    case 1: case 4: case 5: case 7: case 24: case 30: case 38: case 43: case 54: case 58: case 59:
+      return NamePool::Spanish;
+    case 2: case 17: case 33:
+      return NamePool::German;
+    case 3:
+      return NamePool::Italian;
+    case 6: case 9: case 13: case 15: case 16: case 22: case 23: case 31: case 44:
+      return NamePool::East;
+    case 11: case 14: case 20: case 35: case 40: case 56: case 63:
+      return NamePool::French;
+    case 12:
+      return NamePool::Holland;
+    case 26:
+      return NamePool::Chinese;
+    case 46:
+      return NamePool::Japanese;
+    default:
+      return NamePool::English;
+  }
+}
+
+void PickPlayerName(int16_t player) {
+  if (player < 0 || player >= kPlayerCount) return;
+  PlayerRecord& p = gPlayers[player];
+  NamePool pool = NamePoolOfNationality(p.nationality);
+
+  int16_t first = 0;
+  for (int draws = 0; draws < kMaxNameDraws; ++draws) {
+    int16_t i = int16_t(DrawRandom() % (gFirstNameCount + 1));
+    if (gFirstNames[i].pool == pool) {
+      first = i;
+      break;
+    }
+  }
+  int16_t surname = -1;
+  if (pool != NamePool::Chinese) {
+    surname = 0;
+    for (int draws = 0; draws < kMaxNameDraws; ++draws) {
+      int16_t j = int16_t(DrawRandom() % (gSurnameCount + 1));
+      if (gSurnames[j].pool == pool) {
+        surname = j;
+        break;
+      }
+    }
+  }
+  p.firstName = first;
+  p.surname = surname;
+}
+
+char* FormatPlayerName(int16_t player) {
+  gNameBuffer[0] = 0;
+  if (player < 0 || player >= kPlayerCount) return gNameBuffer;
+  const PlayerRecord& p = gPlayers[player];
+  // Indices come from savegames too: one outside its pool reads as an empty name.
+  const char* first = NameText(gFirstNames, kFirstNameSlots, p.firstName);
+  if (p.surname < 0)
+    std::snprintf(gNameBuffer, sizeof gNameBuffer, "%s", first);
+  else
+    std::snprintf(gNameBuffer, sizeof gNameBuffer, "%s %.1s.", NameText(gSurnames, kSurnameSlots, p.surname),
+                  first);
+  return gNameBuffer;
+}

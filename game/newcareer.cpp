@@ -1,0 +1,179 @@
+// newcareer.cpp: a new career: the career's defaults and the generated world (players, squads,
+// shirts, first line-ups, schedules), and the weakest-first team list of the new-career page.
+//
+// Every step draws from the one generator, so the order of draws is part of the result: steps up to
+// the line-up choice give the same world for the same generator state.
+#include <cstdio>
+
+#include "game/game.h"
+
+int16_t gFreeSkillPoints;
+
+namespace {
+
+// One squad-picking loop of the generation: a role, its squad slots and its shirts.
+struct SquadLoop {
+  PlayerRole role;
+  int16_t firstSlot;
+  int16_t count;
+  int16_t shirts[7];  // for the k-th accepted player
+};
+const SquadLoop kSquadLoops[4] = {
+    {PlayerRole::Goalkeeper, 0, 3, {1, 12, 22}},                  // keepers: slots 0..2
+    {PlayerRole::Defender, 3, 7, {2, 3, 4, 5, 6, 13, 14}},        // defenders: slots 3..9
+    {PlayerRole::Midfielder, 10, 7, {7, 8, 15, 16, 17, 18, 19}},  // midfielders: slots 10..16
+    {PlayerRole::Forward, 17, 5, {9, 10, 11, 20, 21}},            // forwards: slots 17..21
+};
+
+constexpr int kRoleCount = 4;
+
+void ResetCareer() {
+  gFreeSkillPoints = 30;
+  gCareer.handling = 0;
+  gCareer.jumping = 0;
+  gCareer.charisma = 0;
+  gCareer.reflexes = 0;
+  gUserTeamRelegated = 0;
+  gCareer.retirementAge = int16_t(DrawRandom() % 9 + 34);  // the first draw
+  gCareer.topTenSeasons = 0;
+  std::snprintf(gCareer.name, sizeof gCareer.name, "%s", "Goalkeeper Name");
+  gCareer.leagueIndex = -1;
+  gCareer.teamId = 0;
+  gCareer.condition = 100;
+  gCareer.age = 18;
+  gCareer.prestigePoints = 0;
+  gCareer.trainingPoints = 50;
+  gCareer.contractYears = 3;
+  gCareer.coachConsideration = 7;
+  gLeagueDay = 1;
+  gReservedWords[0] = 0;
+  gReservedWords[1] = 0;
+  gReservedWords[2] = 1;
+  gSeasonIndex = 0;
+}
+
+// The skill base of a nationality code: the Fame of the team with that id (the loader refuses a
+// teams file whose teams 1..63 have a Fame below 2).
+int16_t SkillBase(int16_t nationality) {
+  return nationality >= 0 && nationality < kTeamSlots ? gTeams[nationality].fame : 1;
+}
+
+void GeneratePlayers() {
+  int keepers = 0;
+  for (int i = 1; i < kPlayerCount; ++i) {
+    PlayerRecord& p = gPlayers[i];
+    p.condition = int16_t(DrawRandom() % 9 + 90);
+    int r = DrawRandom() % 10;
+    p.nationality = int16_t(r <= 6 ? DrawRandom() % 34 + 1 : DrawRandom() % 63 + 1);
+    if (keepers < kGeneratedKeepers) {
+      p.role = PlayerRole::Goalkeeper;
+      ++keepers;
+    } else {
+      p.role = PlayerRole(DrawRandom() % 3 + 1);
+    }
+    PickPlayerName(int16_t(i));
+
+    int16_t f = SkillBase(p.nationality);
+    int16_t twice = int16_t(2 * f);
+    int16_t half = int16_t(f / 2);
+    int16_t third = int16_t(double(f) / 1.5);  // truncated toward zero
+    p.generalSkill4 = RollPlayerSkill(f);
+    p.generalSkill2 = RollPlayerSkill(f);
+    p.heading = RollPlayerSkill(f);
+    p.generalSkill1 = RollPlayerSkill(f);
+    p.generalSkill3 = RollPlayerSkill(f);
+    p.goalkeeping = RollPlayerSkill(p.role == PlayerRole::Goalkeeper ? twice : half);
+    p.defending = RollPlayerSkill(p.role == PlayerRole::Defender ? twice : third);
+    p.midfield = RollPlayerSkill(p.role == PlayerRole::Midfielder ? twice : third);
+    p.shooting = RollPlayerSkill(p.role == PlayerRole::Forward ? twice : third);
+    p.teamId = -1;
+    if (p.role == PlayerRole::Goalkeeper) p.prestige = int16_t(p.goalkeeping / 4 + DrawRandom() % 5);
+  }
+}
+
+// Squads of 22 for every team with a squad flag. Returns, per team, how many players joined it.
+void BuildSquads(int16_t joined[kTeamSlots]) {
+  // Free players of each role: a pick is accepted only from these, so a loop stops when they run out
+  // instead of drawing for ever (its slots then stay -1). 9300 outfield players and 699 keepers are
+  // far more than 173 squads need.
+  int free[kRoleCount] = {};
+  for (int p = 0; p < kPlayerCount; ++p) {
+    int role = int(gPlayers[p].role);
+    if (gPlayers[p].teamId == -1 && role >= 0 && role < kRoleCount) ++free[role];
+  }
+
+  for (int t = 0; t < gTeamCount && t < kTeamSlots; ++t) {
+    TeamRecord& team = gTeams[t];
+    joined[t] = 0;
+    if (team.squadFlag <= 0) continue;
+    for (const SquadLoop& loop : kSquadLoops) {
+      int& available = free[int(loop.role)];
+      for (int k = 0; k < loop.count; ++k) {
+        int16_t& slot = team.squad[loop.firstSlot + k];
+        slot = -1;
+        if (available == 0) continue;
+        int16_t id;
+        do {
+          id = int16_t(DrawRandom() % kPlayerCount);
+        } while (gPlayers[id].role != loop.role || gPlayers[id].teamId != -1);
+        --available;
+        ++joined[t];
+
+        PlayerRecord& p = gPlayers[id];
+        slot = id;
+        p.shirt = loop.shirts[k];
+        p.teamId = int16_t(t);
+        p.nationality = team.nation;
+        if (DrawRandom() % 9 > 3) {  // five chances in nine: a home-grown player, named again
+          p.nationality = team.nationality;
+          PickPlayerName(id);
+        }
+        if (loop.role == PlayerRole::Goalkeeper) p.prestige = int16_t(p.prestige + team.fame / 5 + 66 - 3 * p.shirt);
+      }
+    }
+  }
+}
+
+// Four random members of each squad get the shirts 23..38; a player hit twice keeps the last one.
+void RenumberShirts(const int16_t joined[kTeamSlots]) {
+  for (int t = 0; t < gTeamCount && t < kTeamSlots; ++t) {
+    if (gTeams[t].squadFlag <= 0) continue;
+    // A team nobody joined (and that the user's keeper does not play for) has no one to hit.
+    if (joined[t] == 0 && gPlayers[0].teamId != t) continue;
+    int hits = 0;
+    while (hits < 4) {
+      PlayerRecord& p = gPlayers[DrawRandom() % kPlayerCount];
+      if (p.teamId != t) continue;
+      ++hits;
+      p.shirt = int16_t(19 + 4 * hits + DrawRandom() % 4);
+    }
+  }
+}
+
+}  // namespace
+
+int16_t RollPlayerSkill(int16_t base) {
+  int v = base < 1 ? 1 : base;  // rand() % v needs a base of at least 1
+  int r = v / 2;
+  r += DrawRandom() % 3;
+  r += DrawRandom() % v;
+  return int16_t(r > 100 ? 99 : r);
+}
+
+void StartNewCareer() {
+  ResetCareer();
+  GeneratePlayers();
+  int16_t joined[kTeamSlots];
+  BuildSquads(joined);
+  RenumberShirts(joined);
+  for (int t = 0; t < gTeamCount && t < kTeamSlots; ++t)
+    if (gTeams[t].squadFlag == 2) ChooseLineup(int16_t(t));
+  for (int k = 0; k < kLeagueCount; ++k) GenerateFixtures(int16_t(k));
+}
+
+void SortNationTeamsByFame(int16_t leagueIndex) {
+  int count = 0;
+  for (int t = 0; t < gTeamCount && t < kTeamSlots; ++t)
+    if (gTeams[t].nation == leagueIndex + 1 && gTeams[t].division != 2) gSortedList[count++] = int16_t(t);
+  ExchangeSort(gSortedList, count, TeamFameLess, true);
+}
