@@ -6,3 +6,5 @@
 #include "engine/display.h"    // KDisplay: the one window, its OpenGL context, presents, the quit flag
 #include "engine/controls.h"   // KControls, KKeyId: polled keyboard, mouse and cursor
 #include "engine/logset.h"     // KLogSet: the four log streams (never opened in this game)
+#include "engine/graphic.h"     // KGraphic: pictures as textures, 2D drawing and view, screenshots
+#include "engine/bitmapfont.h"  // KBitmapFont: text from a font picture and a glyph table
