@@ -8,3 +8,4 @@
 #include "engine/logset.h"     // KLogSet: the four log streams (never opened in this game)
 #include "engine/graphic.h"     // KGraphic: pictures as textures, 2D drawing and view, screenshots
 #include "engine/bitmapfont.h"  // KBitmapFont: text from a font picture and a glyph table
+#include "engine/sound.h"      // KSound: sound effects over 1..9 voices and the streamed Ogg Vorbis music

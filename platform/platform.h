@@ -157,5 +157,163 @@ void Event_Signal(PlatEvent* event);       // any thread
 bool Event_Wait(PlatEvent* event, uint32_t timeoutMs);
 
 // ---- 11. Sound device ------------------------------------------------------------------------------
+// A stand-in for a sound device with secondary buffers: each buffer holds PCM bytes in its own format
+// and plays once or as a ring; the software mixer (platform/sound) resamples every playing buffer to
+// 44,100 Hz stereo 16-bit with its volume and pan, and the host's audio device (platform/sdl2) only
+// asks it for the next block. Volumes and pans are in hundredths of a decibel. All calls are safe from
+// any thread (one lock inside the mixer); a KSound's own calls come from the main thread and its
+// stream thread. With no audio output (none present, or SDL's dummy driver) everything works the same
+// and nothing is heard: tests then pull the mix themselves with SndDev_Mix.
+
+// The platform's wave format description (the 16-byte "fmt " record of a WAV file, field for field).
+struct SndFormat {
+  uint16_t formatTag;       // 1 = PCM; the only tag buffers accept
+  uint16_t channels;        // 1 or 2
+  uint32_t samplesPerSec;   // 100..200000 Hz
+  uint32_t avgBytesPerSec;  // not checked
+  uint16_t blockAlign;      // bytes per frame: channels x bitsPerSample / 8
+  uint16_t bitsPerSample;   // 8 (unsigned) or 16 (signed, little-endian)
+};
+static_assert(sizeof(SndFormat) == 16, "SndFormat mirrors the 16-byte PCM format record of WAV files");
+
+constexpr uint32_t kSndMixRate = 44100;          // frames per second of the mix
+constexpr int32_t kSndVolumeSilent = -10000;     // buffer volume: -10000 (silent) .. 0 (as recorded)
+constexpr int32_t kSndPanLeft = -10000;          // buffer pan: -10000 (right silent) .. 10000
+constexpr int32_t kSndPanRight = 10000;
+
+// KSound's first object opens the device, its last closes it. False when there is no mixer at all
+// (only SndDev_FailNextOpenForTests makes it fail; a missing audio output still opens a silent one).
+bool SndDev_Open();
+void SndDev_Close();
+bool SndDev_IsOpen();
+// True while a host audio device plays the mix (false with the dummy driver or no device).
+bool SndDev_HasOutput();
+// The mixer: the next `frames` frames of all playing buffers into out (interleaved left, right).
+// Advances the buffers' play positions and signals their position events. The audio device calls it
+// from its own thread; tests call it directly (only while SndDev_HasOutput is false). Silence when
+// the device is not open.
+void SndDev_Mix(int16_t* out, uint32_t frames);
+// Test hook: the next SndDev_Open fails, as when no sound device can be created.
+void SndDev_FailNextOpenForTests();
+
+struct SndBuffer;
+enum class SndResult : uint8_t { Ok, Failed, BufferLost };
+// A silent, stopped buffer of `bytes` bytes (4..0x0FFFFFFF) in the given format, volume 0, pan 0, at
+// its own rate. withNotify allows position notifications. Null when the device is not open, the format
+// is one the mixer cannot take, or there is no memory.
+SndBuffer* SndBuf_Create(const SndFormat* format, uint32_t bytes, bool withNotify);
+void SndBuf_Release(SndBuffer* buffer);   // stops it first; null is ignored
+uint32_t SndBuf_Size(const SndBuffer* buffer);
+// Locks bytes offset..offset+bytes-1 for writing and returns where to write them (their current
+// contents); the mix hears the new bytes at SndBuf_Unlock. One lock at a time per buffer. Null when the
+// range is outside the buffer, the buffer is already locked or its memory is lost.
+void* SndBuf_Lock(SndBuffer* buffer, uint32_t offset, uint32_t bytes);
+void SndBuf_Unlock(SndBuffer* buffer, void* locked);
+// Plays from the current position, once or looped as a ring. BufferLost while its memory is lost.
+SndResult SndBuf_Play(SndBuffer* buffer, bool looped);
+void SndBuf_Stop(SndBuffer* buffer);      // keeps the position
+bool SndBuf_IsPlaying(const SndBuffer* buffer);
+bool SndBuf_IsLooping(const SndBuffer* buffer);
+// The play position in bytes (a whole frame). Setting it fails beyond the end; it is rounded down to a
+// whole frame. A buffer played once goes back to 0 when it reaches its end.
+uint32_t SndBuf_GetPosition(const SndBuffer* buffer);
+bool SndBuf_SetPosition(SndBuffer* buffer, uint32_t bytes);
+// Volume -10000..0, pan -10000..10000; false (unchanged) outside those ranges.
+bool SndBuf_SetVolume(SndBuffer* buffer, int32_t hundredthsDb);
+int32_t SndBuf_GetVolume(const SndBuffer* buffer);
+bool SndBuf_SetPan(SndBuffer* buffer, int32_t hundredthsDb);
+int32_t SndBuf_GetPan(const SndBuffer* buffer);
+// Playback rate in Hz; 0 or less restores the format's own. False (unchanged) outside 100..200000.
+bool SndBuf_SetFrequency(SndBuffer* buffer, int32_t hz);
+uint32_t SndBuf_GetFrequency(const SndBuffer* buffer);
+// Lost memory: a lost buffer is silent and stopped, refuses locks and plays; Restore gives it back
+// zeroed memory. False when the memory cannot be restored (the buffer stays lost).
+bool SndBuf_Restore(SndBuffer* buffer);
+bool SndBuf_IsLost(const SndBuffer* buffer);
+// Test hook: the buffer loses its memory now; with restoreFails its next restores fail too.
+void SndBuf_SimulateLossForTests(SndBuffer* buffer, bool restoreFails);
+
+// Position notifications: the mix signals an event when the play position passes its offset (reaches
+// it from before; a start at the offset itself does not count, a wrap to 0 passes offset 0).
+struct SndNotify;
+struct SndNotifyPosition {
+  uint32_t offset;   // bytes
+  PlatEvent* event;  // signalled from the mixing thread; must outlive the registration
+};
+constexpr int kSndMaxNotifyPositions = 16;
+// The notification interface of a buffer made withNotify; null otherwise or with one outstanding.
+SndNotify* SndBuf_QueryNotify(SndBuffer* buffer);
+// Replaces the registered positions. False when count is outside 0..16, an offset is beyond the
+// buffer or an event is null, or the buffer is playing.
+bool SndNotify_SetPositions(SndNotify* notify, const SndNotifyPosition* positions, int count);
+// Unregisters every position (so no event is signalled after its owner closes it) and frees the
+// interface. Null is ignored.
+void SndNotify_Release(SndNotify* notify);
+
+// Ogg Vorbis decoding (vorbisfile), for KSound. A decoder is opaque; output is always interleaved
+// 16-bit signed little-endian PCM.
+struct SndOgg;
+struct SndOggCallbacks {  // the data source's read, seek, close and tell, as vorbisfile calls them
+  size_t (*read)(void* buffer, size_t size, size_t count, void* source);
+  int (*seek)(void* source, int64_t offset, int origin);  // origin 0 start, 1 current, 2 end
+  int (*close)(void* source);
+  long (*tell)(void* source);
+};
+// Opens a decoder on an open file, which it then owns (SndOgg_Clear closes it). Null when the file
+// holds no Ogg Vorbis stream or there is no memory; the caller still owns and closes the file then.
+SndOgg* SndOgg_OpenFile(FILE* file);
+// Opens a decoder over a data source. Null when it holds no Ogg Vorbis stream or there is no memory.
+SndOgg* SndOgg_OpenCallbacks(void* source, const SndOggCallbacks* callbacks);
+// Channel count and rate of the current link. False when there is none.
+bool SndOgg_Info(SndOgg* decoder, int* channels, long* rate);
+// Decodes at most `bytes` bytes. The bytes written, 0 at the end of the data, negative on an error.
+long SndOgg_Read(SndOgg* decoder, char* out, int bytes);
+// Seeks to a time in seconds (0.0 rewinds). False when the stream cannot seek there.
+bool SndOgg_TimeSeek(SndOgg* decoder, double seconds);
+// Closes the decoder (and its file, if it owns one) and frees it. Null is ignored.
+void SndOgg_Clear(SndOgg* decoder);
+
 
 // ---- 12. Imaging kit -------------------------------------------------------------------------------
+// Picture decoders and encoders (platform/imaging, over libpng, libjpeg, libtiff, OpenJPEG and small
+// readers of our own for Targa, BMP and PCX). An image is RGBA bytes, top row first, with the bit count
+// and alpha flag of the file it came from. Bad input never crashes: it gives an empty image (0 x 0).
+// Any thread; an image is used by one thread at a time.
+enum class ImgType : uint8_t {
+  Unknown = 0,
+  Bmp = 1,
+  Jpeg = 3,
+  Png = 4,
+  Tiff = 6,
+  Targa = 7,
+  Pcx = 8,
+  Jpeg2000 = 11,  // reached only by the fall-back that tries every format
+};
+struct ImgImage;
+// Larger pictures are refused as corrupt (the result is empty): per side, and in pixels overall.
+constexpr int kImgMaxSide = 16384;
+constexpr int64_t kImgMaxPixels = 64ll * 1024 * 1024;
+
+// Decodes the file as `type`; when that fails, every other format is tried. A missing or undecodable
+// file gives an empty image. Null only when there is no memory for the image object itself.
+ImgImage* Img_LoadFile(const char* windowsName, ImgType type);
+// The same over bytes in memory (the fuzz targets call it).
+ImgImage* Img_DecodeMemory(const uint8_t* data, size_t size, ImgType type);
+// Decodes as exactly that type, without the fall-back. False (image left empty) when it fails.
+bool Img_DecodeAs(ImgImage* image, const uint8_t* data, size_t size, ImgType type);
+// An image from 32-bit BGRA pixels (rowBytes apart, bottom row first unless topDown). Null without
+// memory or for a size outside the limits.
+ImgImage* Img_CreateFromBgra(const uint8_t* pixels, int width, int height, int rowBytes, bool topDown);
+// Encodes as BMP (32-bit), JPEG (quality 90, no alpha), Targa (32-bit) or PNG (RGBA) to a host path or
+// a Windows-style name. False when the type cannot be written or the file cannot be.
+bool Img_Save(const ImgImage* image, const char* fileName, ImgType type);
+void Img_Free(ImgImage* image);  // null is ignored
+
+int Img_Width(const ImgImage* image);   // 0 when empty
+int Img_Height(const ImgImage* image);
+int Img_BitCount(const ImgImage* image);  // 8, 24 or 32 as the file stored it; 0 when empty
+bool Img_HasAlpha(const ImgImage* image);  // the file carries an alpha channel
+// The colour of pixel x, y with y counted from the BOTTOM row. False (zeros) outside the image.
+bool Img_GetPixel(const ImgImage* image, int x, int yFromBottom, uint8_t rgba[4]);
+// All pixels as RGBA bytes, top row first, Img_Width x 4 bytes a row; null when empty.
+const uint8_t* Img_Pixels(const ImgImage* image);
