@@ -13,8 +13,11 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <ctime>
 
 #include "engine/engine.h"
+
+class KSound;  // engine/sound.h
 
 // =================================================================================================
 // 1. Records and enumerations
@@ -211,6 +214,118 @@ struct NameEntry {
   NamePool pool;  // the file it came from
 };
 
+// ---- Screen machine ------------------------------------------------------------------------------
+
+// The values of gCurrentScreen (11 is not used).
+enum class ScreenId : int16_t {
+  Launcher = 1,     // start-up options, 400x300 window
+  NewCareer = 2,    // title menu (gSubScreen 0), skill page (1), nationality, team and name page (2)
+  Main = 3,         // the weekly main screen
+  Options = 4,      // savegame slots and settings
+  Training = 5,     // training plan
+  Stats = 6,        // six statistics views
+  Contract = 7,     // contract and coach talk
+  Match = 8,        // the match
+  MatchReport = 9,  // report over the TV picture
+  SeasonEnd = 10,   // season summary and offers
+  CareerEnd = 12    // end of the career
+};
+
+// The modal message boxes; gPopupId holds one (0 = none). The help popups are ScreenId + 7.
+enum class PopupId : int16_t {
+  None = 0,
+  NotEnoughPrestige = 1,
+  NotEnoughTraining = 2,
+  Tutorial = 3,
+  AttitudeLocked = 4,
+  UnusedTrainingPoints = 5,
+  PrestigeWasted = 6,
+  NotSelected = 7,
+  BadCondition = 8,
+  GameSaved = 9,
+  HelpMain = 10,
+  HelpOptions = 11,
+  HelpTraining = 12,
+  HelpStats = 13,
+  HelpContract = 14,
+  HelpMatch = 15,
+  SlightInjury = 16,
+  SeriousInjury = 17,
+  NewSeason = 18,
+  RetirementAdvised = 19,
+  LastSeason = 20
+};
+
+// The values of gMatchSpeed on the match screen; 1..5 are also the numbers of the buttons that set them.
+enum class MatchSpeed : int16_t { Stopped = 0, Paused = 1, Slow = 2, Normal = 3, Fast = 4, Instant = 5 };
+// The values of gMatchHalf.
+enum class MatchHalf : int16_t { FirstHalf = 0, SecondHalf = 1, FullTime = 2 };
+
+constexpr int kSaveSlotCount = 10;
+constexpr int kSlotLabelSize = 255;  // a label holds at most 254 characters
+
+// The calendar time taken on entering the options screen: the date of the saves made on that visit.
+struct SaveTime {
+  std::time_t when;
+  std::tm local;  // its local broken-down form
+};
+
+// ---- Hotspots and picture slots ------------------------------------------------------------------
+
+constexpr int kHotspotSlots = 50;       // ids 1 and up; entry 0 is never hovered
+constexpr int kPictureSlotCount = 100;
+
+// A clickable area of the current screen with its lit image. Also the 24-byte record of the layout
+// files data\GUI2a and data\GUI2b (little-endian there).
+struct Hotspot {
+  int16_t srcX;        // lit image's left in the slot's picture
+  int16_t srcY;        // lit image's top
+  int16_t width;       // of the lit image and of the hot area, pixels
+  int16_t height;
+  int16_t x;           // hot area's left on the screen, where the lit image is drawn
+  int16_t y;
+  int16_t enabled;     // negative (-1): off, never hovered or lit; 0 or above (1): on
+  int16_t highlight;   // 1: the lit image is drawn while hovered; anything else: never
+  int16_t slot;        // picture slot holding the lit image
+  uint8_t reserved[6];
+};
+static_assert(sizeof(Hotspot) == 24, "a hotspot is the layout files' 24-byte record");
+static_assert(offsetof(Hotspot, enabled) == 12 && offsetof(Hotspot, slot) == 16 &&
+                  offsetof(Hotspot, reserved) == 18,
+              "Hotspot offsets are the layout files'");
+
+// A numbered place for a loaded picture; free while picture is null.
+struct PictureSlot {
+  KGraphic* picture;    // owned by the slot
+  int16_t width;        // the picture's size in pixels, taken at load
+  int16_t height;
+  int16_t frameWidth;   // the cell drawn from the picture's top-left corner; the whole picture at load
+  int16_t frameHeight;
+};
+
+// ---- Preferences ---------------------------------------------------------------------------------
+
+enum class Difficulty : int16_t { Easy = 0, Medium = 1, Hard = 2 };
+
+// The player's settings, also the file "prefs" byte for byte (i16 fields little-endian there).
+struct Preferences {
+  int16_t soundVolume;         // sample level 0..120 in steps of 10
+  int16_t musicVolume;         // music level 0..120 in steps of 10
+  uint8_t reserved4;
+  uint8_t windowed;            // 1: the game runs in a window; 0: full screen
+  uint8_t changeDisplayDepth;  // the launcher's "16-bit display" box
+  uint8_t arcadeSaves;         // 1: arcade saves; 0: strategic saves
+  uint8_t firstRunDone;        // 0 until the player has closed a popup
+  uint8_t reserved9;
+  int16_t difficulty;          // Difficulty 0..2
+  uint8_t reserved12[48];      // kept as read
+};
+static_assert(sizeof(Preferences) == 60, "Preferences is stored as 60 bytes");
+static_assert(offsetof(Preferences, windowed) == 5 && offsetof(Preferences, arcadeSaves) == 7 &&
+                  offsetof(Preferences, firstRunDone) == 8 && offsetof(Preferences, difficulty) == 10 &&
+                  offsetof(Preferences, reserved12) == 12,
+              "Preferences offsets are the file's");
+
 // =================================================================================================
 // 2. Functions, by defining file
 // =================================================================================================
@@ -280,6 +395,130 @@ void SortTopScorers(int16_t leagueIndex);
 // Every keeper, the user included, best first; writes every keeper's worldRank and the career's.
 void ComputeWorldRanking();
 
+// ---- screens.cpp: the screen machine -------------------------------------------------------------
+// Enters gCurrentScreen (callers set it, and gSubScreen or gPreviousScreen where needed, first): hover
+// reset, all hotspots off, then the screen's pictures, hotspots, music and resets.
+void EnterScreen();
+// The current screen's draw function, then the open popup.
+void DrawCurrentScreen();
+// The frame's logic: the left button and the pointer, popup closing, hover with its sound, F12, then
+// the current screen's logic.
+void UpdateCurrentScreen();
+// Handles window messages until the left button is up (at least one): one press acts once.
+void WaitForButtonRelease();
+// Closes the open popup when the left button is down (gLeftClick), after its release; true when it did.
+bool CloseOpenPopupOnClick();
+// Finds the hovered hotspot at gMouseX, gMouseY; true when the hover sound is due (a hotspot other
+// than the one hovered last).
+bool UpdateHoveredHotspot();
+
+// ---- hotspots.cpp: the current screen's clickable areas ------------------------------------------
+void DefineHotspot(int16_t id, int16_t srcX, int16_t srcY, int16_t width, int16_t height, int16_t x, int16_t y,
+                   int16_t enabled, int16_t highlight, int16_t slot);
+// Sets every hotspot's enabled field to -1; the other fields stay.
+void DisableAllHotspots();
+// Stores the left button in gLeftClick, then draws the hovered hotspot's lit image (opaque) when it is
+// on and has highlight 1.
+void DrawHoveredHotspot();
+// Bounds included.
+bool IsPointInRect(float px, float py, float left, float top, float right, float bottom);
+// Reads gHotspotCount records (set it first) from a layout file into gHotspots from entry 0, with the
+// text-mode rules of the files' system: 0x0D 0x0A reads as 0x0A, 0x1A ends the data. A missing file
+// leaves the table as it was; a short one fills what it holds.
+void LoadHotspotFile(const char* fileName);
+
+// ---- pictureslots.cpp: the screens' loaded pictures ----------------------------------------------
+// Loads a picture (name relative to the program's folder) into a free slot. False for a taken slot
+// (which keeps its picture) or a name without a known picture extension; a missing file of a known
+// kind gives an empty picture and true. The parameter changes nothing.
+bool LoadPictureIntoSlot(int16_t slot, const char* fileName, int16_t parameter);
+// Draws the slot's cell at x, y: mode 1 opaque, 2 blended, 3 rotated (degrees), zoomed and faded;
+// other modes and free slots draw nothing.
+void DrawPictureSlot(int16_t slot, int16_t x, int16_t y, int16_t mode, int16_t angle, float zoom, float alpha);
+// Deletes the slot's picture, if any, and marks it free.
+void FreePictureSlot(int16_t slot);
+void FreeAllPictureSlots();
+
+// ---- prefs.cpp: the preferences record and its file ----------------------------------------------
+// Medium difficulty, arcade saves on, every other byte 0.
+void SetPreferenceDefaults();
+// Reads "prefs" over gPrefs (at most 60 bytes; the defaults stand where the file is missing or
+// short), then brings every field into its range.
+void ReadPreferencesFile();
+// Writes the 60 bytes of gPrefs to "prefs" (created or truncated); a failure is silent.
+void WritePreferencesFile();
+// The same with another file name relative to the program's folder; false when the file does not
+// open (and, for writing, when not all 60 bytes reach it).
+bool ReadPreferencesFrom(const char* fileName);
+bool WritePreferencesTo(const char* fileName);
+// Volumes to 0..120 in steps of 10 (rounded down), flags to 0 or 1, the difficulty to 0..2.
+void BringPreferencesIntoRange();
+
+// ---- popups.cpp ----------------------------------------------------------------------------------
+void DrawPopup();
+
+// ---- screen_launcher.cpp: screen 1 ---------------------------------------------------------------
+void DrawLauncherScreen();
+// The boxes and the start button; run by UpdateCurrentScreen after the hover step.
+void UpdateLauncherScreen();
+// The launcher loop's F12: the back buffer into "screenshot.tga" at the window's size.
+void WriteLauncherScreenshots();
+
+// ---- screen_newcareer.cpp: screen 2 --------------------------------------------------------------
+void DrawTitleMenu();
+void DrawSkillAllocation();
+void DrawNationalityChoice();
+void UpdateNewCareerScreen();
+
+// ---- screen_main.cpp: screen 3 -------------------------------------------------------------------
+// The entry's after-match work: the world ranking and the entry popups.
+void RunMainScreenEntryChecks();
+void DrawMainScreen();
+void UpdateMainScreen();
+
+// ---- screen_options.cpp: screen 4 ----------------------------------------------------------------
+// The ten slot labels into gSlotLabels, then the calendar time into gSaveTime.
+void ReadSlotLabels();
+void DrawOptionsScreen();
+void UpdateOptionsScreen();
+
+// ---- screen_training.cpp: screen 5 ---------------------------------------------------------------
+void DrawTrainingScreen();
+void UpdateTrainingScreen();
+
+// ---- screen_stats.cpp: screen 6 ------------------------------------------------------------------
+void DrawStatsScreen();
+void UpdateStatsScreen();
+
+// ---- screen_contract.cpp: screen 7 ---------------------------------------------------------------
+void DrawContractScreen();
+void UpdateContractScreen();
+
+// ---- screen_match.cpp: screen 8 ------------------------------------------------------------------
+// The rest of the entry: fixture, line-ups, planned chances, card thresholds, opening text.
+void SetUpMatch();
+void DrawMatchScreen();
+void UpdateMatchScreen();
+
+// ---- screen_matchreport.cpp: screen 9 (its click is handled by UpdateCurrentScreen) --------------
+void DrawMatchReport();
+
+// ---- screen_seasonend.cpp: screen 10 -------------------------------------------------------------
+// The rest of the entry: contract, summary text, tables, promotion and relegation, ranking, offers.
+void RunSeasonEndWork();
+void DrawSeasonEndScreen();
+void UpdateSeasonEndScreen();
+
+// ---- screen_careerend.cpp: screen 12 (its click is handled by UpdateCurrentScreen) ---------------
+void DrawCareerEndScreen();
+
+// ---- shell.cpp: the program's life (start-up, the two frame loops, shutdown) ---------------------
+int WinMain();
+void LoadSoundEffects();
+void FreeSoundEffects();
+void LoadPointerPictures();
+void FreePointerPictures();
+
 // =================================================================================================
 // 3. Globals, by defining file
 // =================================================================================================
@@ -322,3 +561,69 @@ extern uint32_t gRandomState;  // the generator's state s
 // ---- standings.cpp -------------------------------------------------------------------------------
 extern int16_t gSortedList[kSortedListSize];  // shared result of the sorts, the ranking and the line-ups
 extern int16_t gSortedCount;                  // length of the list last written by a sort that sets it
+
+// ---- screens.cpp ---------------------------------------------------------------------------------
+extern int16_t gCurrentScreen;    // ScreenId; 1 at start-up
+extern int16_t gSubScreen;        // the current screen's page (screen 2 page, stats page, contract tab,
+                                  // match minute, season-end list position)
+extern int16_t gPreviousScreen;   // where the options screen returns (2 or 3); 8 after a match set-up
+extern int16_t gSelection;        // the current screen's selected item, -1 none
+extern int16_t gPopupId;          // the open PopupId, 0 none
+extern int16_t gHoveredHotspot;   // id under the pointer this frame, 0 none
+extern int16_t gPreviousHotspot;  // id hovered last, -1 after every entry
+extern uint8_t gLeftClick;        // the left button is down in this frame
+extern int16_t gMouseX;           // the pointer in this frame, client pixels
+extern int16_t gMouseY;
+extern KSound* gMusic;            // the one music stream, made on the first title-menu entry, never deleted
+extern uint32_t gBlinkTimer;      // ms stamp of the last flip of the shared blink
+extern uint8_t gBlinkOn;
+
+// ---- hotspots.cpp --------------------------------------------------------------------------------
+extern Hotspot gHotspots[kHotspotSlots];
+extern int16_t gHotspotCount;     // the current screen's highest id + 1; bounds the hover scan
+
+// ---- pictureslots.cpp ----------------------------------------------------------------------------
+extern PictureSlot gPictureSlots[kPictureSlotCount];
+
+// ---- prefs.cpp -----------------------------------------------------------------------------------
+extern Preferences gPrefs;
+
+// ---- screen_main.cpp -----------------------------------------------------------------------------
+extern uint8_t gWeekFlag;  // main screen: the unused-points warning was shown this week; season end:
+                           // 0 summary phase, 1 offers phase
+
+// ---- screen_options.cpp --------------------------------------------------------------------------
+extern char gSlotLabels[kSaveSlotCount][kSlotLabelSize];  // "Empty Savegame Slot" without a usable file
+extern SaveTime gSaveTime;
+
+// ---- screen_training.cpp -------------------------------------------------------------------------
+extern int16_t gTrainingPointsLeft;  // Training Points minus the plan's costs, while the screen is open
+
+// ---- screen_match.cpp: the match state (not saved) -----------------------------------------------
+extern int16_t gMatchSpeed;    // MatchSpeed; on the skill page the skill whose help shows (1..4)
+extern int16_t gMatchHalf;     // MatchHalf
+extern int16_t gHomeScore;
+extern int16_t gAwayScore;
+extern int16_t gHomeSubsUsed;  // at most 3 each
+extern int16_t gAwaySubsUsed;
+extern int16_t gPendingShot;   // the shot waiting for its save, 0 none
+extern int16_t gSavePhase;     // phase of the current save
+
+// ---- shell.cpp: the Engine objects every screen shares (null = missing) --------------------------
+extern KDisplay* gWindow;
+extern KBitmapFont* gSmallFont;              // "gfx\fonts.png"
+extern KBitmapFont* gBigFont;                // "gfx\font.png"
+extern KGraphic* gPointerPicture;            // no hotspot hovered
+extern KGraphic* gHoverPointerPicture;       // a hotspot hovered
+extern KGraphic* gPointerShadowPicture;
+extern KSound* gSoundClick;                  // every button click
+extern KSound* gSoundOver;                   // the pointer moving onto another hotspot
+extern KSound* gSoundCancel;                 // never played
+extern KSound* gSoundClick2;                 // the skill buttons, at 15000 Hz
+extern KSound* gSoundSave;
+extern KSound* gSoundBoo;
+extern KSound* gSoundGoal;
+extern KSound* gSoundShotSave;
+extern uint32_t gPhaseTimer;                 // ms stamp shared by the screens' timed steps
+extern uint8_t gQuitRequested;               // 1 until the launcher's start button; then the quit flag
+extern uint8_t gLauncherDone;                // the launcher's start button was pressed
