@@ -1,0 +1,221 @@
+// newcareer_test.cpp: the skill roll, the career defaults and the whole generated world, from fixture
+// files and from the program's own data files.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "game/game.h"
+#include "tests/game/world_files.h"
+
+namespace {
+
+namespace wf = world_files;
+
+uint32_t TestClock() { return 4242; }
+
+// Finds a seed whose next two draws make 60 + d1 % 3 + d2 % 120 equal to target.
+bool SeedForRoll120(int target, uint32_t* seed) {
+  for (uint32_t s = 0; s < 200000; ++s) {
+    SeedRandom(s);
+    int d1 = DrawRandom() % 3;
+    int d2 = DrawRandom() % 120;
+    if (60 + d1 + d2 == target) {
+      *seed = s;
+      return true;
+    }
+  }
+  return false;
+}
+
+TEST(RollPlayerSkill, HundredStaysAboveBecomesNinetyNine) {
+  const struct {
+    int sum, result;
+  } cases[] = {{99, 99}, {100, 100}, {101, 99}, {179, 99}};
+  for (const auto& c : cases) {
+    uint32_t seed;
+    ASSERT_TRUE(SeedForRoll120(c.sum, &seed)) << c.sum;
+    SeedRandom(seed);
+    EXPECT_EQ(RollPlayerSkill(120), c.result) << c.sum;
+  }
+  // Two draws per roll, the %3 one first; the smallest base gives 0..2, and a base below 1 does not
+  // divide by zero.
+  for (uint32_t s = 0; s < 50; ++s) {
+    SeedRandom(s);
+    int16_t d1 = DrawRandom();
+    int16_t d2 = DrawRandom();
+    uint32_t after = gRandomState;
+    SeedRandom(s);
+    EXPECT_EQ(RollPlayerSkill(10), 5 + d1 % 3 + d2 % 10);
+    EXPECT_EQ(gRandomState, after);
+    int16_t low = RollPlayerSkill(1);
+    EXPECT_TRUE(low >= 0 && low <= 2);
+    EXPECT_LE(RollPlayerSkill(0), 2);
+  }
+}
+
+// Checks the generated world against the rules that hold for every generator state.
+void CheckWorld() {
+  EXPECT_EQ(gFreeSkillPoints, 30);
+  EXPECT_STREQ(gCareer.name, "Goalkeeper Name");
+  EXPECT_EQ(gCareer.leagueIndex, -1);
+  EXPECT_EQ(gCareer.teamId, 0);
+  EXPECT_EQ(gCareer.age, 18);
+  EXPECT_EQ(gCareer.condition, 100);
+  EXPECT_EQ(gCareer.trainingPoints, 50);
+  EXPECT_EQ(gCareer.contractYears, 3);
+  EXPECT_EQ(gCareer.coachConsideration, 7);
+  EXPECT_TRUE(gCareer.retirementAge >= 34 && gCareer.retirementAge <= 42);
+  EXPECT_EQ(gLeagueDay, 1);
+  EXPECT_EQ(gSeasonIndex, 0);
+  EXPECT_EQ(gReservedWords[2], 1);
+
+  int keepers = 0, keepersWithoutTeam = 0;
+  for (int i = 1; i < kPlayerCount; ++i) {
+    const PlayerRecord& p = gPlayers[i];
+    ASSERT_EQ(p.role == PlayerRole::Goalkeeper, i <= 699) << i;
+    if (p.role == PlayerRole::Goalkeeper) {
+      ++keepers;
+      if (p.teamId == -1) ++keepersWithoutTeam;
+    }
+    ASSERT_TRUE(p.condition >= 90 && p.condition <= 98) << i;
+    for (int16_t skill : {p.generalSkill1, p.generalSkill2, p.generalSkill3, p.generalSkill4, p.heading,
+                          p.defending, p.shooting, p.midfield, p.goalkeeping})
+      ASSERT_TRUE(skill >= 0 && skill <= 100) << i;
+    ASSERT_NE(p.teamId, 0) << i;
+    ASSERT_NE(p.teamId, 174) << "the file's last team never gets a squad";
+    if (p.teamId == -1) {
+      ASSERT_TRUE(p.nationality >= 1 && p.nationality <= 63) << i;
+    }
+    // The name comes from the pool of the nationality he was named under: his own, or (when the
+    // five-in-nine draw failed) the one he had before joining.
+    ASSERT_GE(p.firstName, 1);
+  }
+  EXPECT_EQ(keepers, 699);
+  EXPECT_EQ(keepersWithoutTeam, 180);
+
+  const int16_t tableShirts[kSquadSize] = {1, 12, 22, 2, 3, 4, 5, 6, 13, 14, 7,
+                                           8, 15, 16, 17, 18, 19, 9, 10, 11, 20, 21};
+  for (int t = 1; t <= 173; ++t) {
+    const TeamRecord& team = gTeams[t];
+    std::set<int16_t> members;
+    int renumbered = 0, playing = 0, bench = 0;
+    for (int k = 0; k < kSquadSize; ++k) {
+      int16_t id = team.squad[k];
+      ASSERT_TRUE(id >= 1 && id < kPlayerCount) << t;
+      ASSERT_TRUE(members.insert(id).second) << "player twice in squad of " << t;
+      const PlayerRecord& p = gPlayers[id];
+      PlayerRole slotRole = k < 3 ? PlayerRole::Goalkeeper
+                            : k < 10 ? PlayerRole::Defender
+                            : k < 17 ? PlayerRole::Midfielder
+                                     : PlayerRole::Forward;
+      EXPECT_EQ(p.role, slotRole);
+      EXPECT_EQ(p.teamId, t);
+      EXPECT_TRUE(p.nationality == team.nation || p.nationality == team.nationality) << t;
+      if (p.shirt >= 23 && p.shirt <= 38) {
+        ++renumbered;
+      } else {
+        EXPECT_EQ(p.shirt, tableShirts[k]) << "team " << t << " slot " << k;
+      }
+      if (p.status == LineupStatus::Playing) ++playing;
+      if (p.status == LineupStatus::Bench) ++bench;
+    }
+    EXPECT_TRUE(renumbered >= 1 && renumbered <= 4) << t;
+    EXPECT_EQ(playing, 11) << t;
+    EXPECT_EQ(bench, 6) << t;
+    EXPECT_EQ(gPlayers[team.squad[0]].status, LineupStatus::Playing);
+  }
+
+  for (int k = 0; k < kLeagueCount; ++k) {
+    int n = gLeagues[k].teamCount;
+    for (int day = 1; day <= 2 * n - 2; ++day)
+      for (int s = 0; s < n / 2; ++s) {
+        int16_t home = gLeagues[k].days[day].home[s];
+        ASSERT_TRUE(home >= 1 && home <= 173) << k << " " << day;
+        EXPECT_EQ(gTeams[home].nation, k + 1);
+        EXPECT_EQ(gTeams[home].division, 1);
+      }
+  }
+}
+
+class NewCareerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetRandomClockForTests(TestClock);
+    Sys_SetAlertRecorderForTests(wf::RecordAlert);
+  }
+  void TearDown() override {
+    SetRandomClockForTests(nullptr);
+    Sys_SetAlertRecorderForTests(nullptr);
+  }
+};
+
+TEST_F(NewCareerTest, FixtureWorldIsCompleteAndRepeatable) {
+  std::string folder = std::string(VARNHOLM_TEST_TMP) + "/world";
+  std::filesystem::create_directories(folder);
+  wf::WriteWorld(folder);
+  ASSERT_TRUE(LoadTeamsAndNamePoolsFrom(folder.c_str()));
+
+  gPlayers[0] = PlayerRecord{};
+  gPlayers[0].firstName = 3;
+  gCareer.face = 6;  // left from an earlier career
+  SeedRandom(2024);
+  uint32_t seed = gRandomState;
+  StartNewCareer();
+  CheckWorld();
+  EXPECT_EQ(gPlayers[0].firstName, 3) << "player 0 is never generated";
+  EXPECT_EQ(gCareer.face, 6);
+  SeedRandom(seed);
+  EXPECT_EQ(gCareer.retirementAge, DrawRandom() % 9 + 34) << "the first draw";
+
+  // The same generator state (and, here, the same clock) gives the same world.
+  std::vector<PlayerRecord> players(gPlayers, gPlayers + kPlayerCount);
+  std::vector<TeamRecord> teams(gTeams, gTeams + kTeamSlots);
+  LeagueRecord leagues[kLeagueCount];
+  std::memcpy(leagues, gLeagues, sizeof leagues);
+  SeedRandom(seed);
+  StartNewCareer();
+  EXPECT_EQ(std::memcmp(players.data(), gPlayers, sizeof gPlayers), 0);
+  EXPECT_EQ(std::memcmp(teams.data(), gTeams, sizeof gTeams), 0);
+  EXPECT_EQ(std::memcmp(leagues, gLeagues, sizeof leagues), 0);
+}
+
+TEST_F(NewCareerTest, RealDataWorld) {
+  std::string folder = std::string(VARNHOLM_PROGRAM_DIR) + "/data";
+  if (!std::filesystem::exists(folder + "/teams.ini")) GTEST_SKIP() << "no generated data in " << folder;
+  wf::Alerts().clear();
+  ASSERT_TRUE(LoadTeamsAndNamePoolsFrom(folder.c_str())) << (wf::Alerts().empty() ? "" : wf::Alerts()[0]);
+  for (int t = 1; t <= 174; ++t) EXPECT_NE(gTeams[t].name[0], 0) << t;
+  for (int i = 1; i <= gFirstNameCount; ++i) EXPECT_NE(gFirstNames[i].text[0], 0) << "first name " << i;
+  for (int i = 1; i <= gSurnameCount; ++i) EXPECT_NE(gSurnames[i].text[0], 0) << "surname " << i;
+
+  for (uint32_t seed : {1u, 77u, 0xDEADBEEFu}) {
+    SeedRandom(seed);
+    StartNewCareer();
+    CheckWorld();
+    for (int i = 1; i < kPlayerCount; ++i) {
+      const PlayerRecord& p = gPlayers[i];
+      ASSERT_NE(FormatPlayerName(int16_t(i))[0], 0) << i;
+      if (p.surname < 0) {
+        EXPECT_EQ(gFirstNames[p.firstName].pool, NamePool::Chinese) << i;
+      }
+    }
+  }
+
+  // The new-career page's five weakest first-division teams of each nation that can be chosen.
+  for (int k = 0; k < 6; ++k) {
+    SortNationTeamsByFame(int16_t(k));
+    for (int r = 0; r < 5; ++r) {
+      EXPECT_EQ(gTeams[gSortedList[r]].nation, k + 1);
+      EXPECT_NE(gTeams[gSortedList[r]].division, 2);
+      if (r > 0) {
+        EXPECT_LE(gTeams[gSortedList[r - 1]].fame, gTeams[gSortedList[r]].fame);
+      }
+    }
+  }
+}
+
+}  // namespace
