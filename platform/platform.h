@@ -275,3 +275,45 @@ void SndOgg_Clear(SndOgg* decoder);
 
 
 // ---- 12. Imaging kit -------------------------------------------------------------------------------
+// Picture decoders and encoders (platform/imaging, over libpng, libjpeg, libtiff, OpenJPEG and small
+// readers of our own for Targa, BMP and PCX). An image is RGBA bytes, top row first, with the bit count
+// and alpha flag of the file it came from. Bad input never crashes: it gives an empty image (0 x 0).
+// Any thread; an image is used by one thread at a time.
+enum class ImgType : uint8_t {
+  Unknown = 0,
+  Bmp = 1,
+  Jpeg = 3,
+  Png = 4,
+  Tiff = 6,
+  Targa = 7,
+  Pcx = 8,
+  Jpeg2000 = 11,  // reached only by the fall-back that tries every format
+};
+struct ImgImage;
+// Larger pictures are refused as corrupt (the result is empty): per side, and in pixels overall.
+constexpr int kImgMaxSide = 16384;
+constexpr int64_t kImgMaxPixels = 64ll * 1024 * 1024;
+
+// Decodes the file as `type`; when that fails, every other format is tried. A missing or undecodable
+// file gives an empty image. Null only when there is no memory for the image object itself.
+ImgImage* Img_LoadFile(const char* windowsName, ImgType type);
+// The same over bytes in memory (the fuzz targets call it).
+ImgImage* Img_DecodeMemory(const uint8_t* data, size_t size, ImgType type);
+// Decodes as exactly that type, without the fall-back. False (image left empty) when it fails.
+bool Img_DecodeAs(ImgImage* image, const uint8_t* data, size_t size, ImgType type);
+// An image from 32-bit BGRA pixels (rowBytes apart, bottom row first unless topDown). Null without
+// memory or for a size outside the limits.
+ImgImage* Img_CreateFromBgra(const uint8_t* pixels, int width, int height, int rowBytes, bool topDown);
+// Encodes as BMP (32-bit), JPEG (quality 90, no alpha), Targa (32-bit) or PNG (RGBA) to a host path or
+// a Windows-style name. False when the type cannot be written or the file cannot be.
+bool Img_Save(const ImgImage* image, const char* fileName, ImgType type);
+void Img_Free(ImgImage* image);  // null is ignored
+
+int Img_Width(const ImgImage* image);   // 0 when empty
+int Img_Height(const ImgImage* image);
+int Img_BitCount(const ImgImage* image);  // 8, 24 or 32 as the file stored it; 0 when empty
+bool Img_HasAlpha(const ImgImage* image);  // the file carries an alpha channel
+// The colour of pixel x, y with y counted from the BOTTOM row. False (zeros) outside the image.
+bool Img_GetPixel(const ImgImage* image, int x, int yFromBottom, uint8_t rgba[4]);
+// All pixels as RGBA bytes, top row first, Img_Width x 4 bytes a row; null when empty.
+const uint8_t* Img_Pixels(const ImgImage* image);
