@@ -467,8 +467,25 @@ void WriteLauncherScreenshots();
 // ---- screen_newcareer.cpp: screen 2 --------------------------------------------------------------
 void DrawTitleMenu();
 void DrawSkillAllocation();
+// Also takes the frame's keystroke for the keeper's name (EditTextField).
 void DrawNationalityChoice();
+// Reads the left button and the pointer, then runs UpdateNewCareerScreenAt with the clock's time.
 void UpdateNewCareerScreen();
+// The page's logic on this frame's gLeftClick, gMouseX, gMouseY and gHoveredHotspot at clock time now
+// (ms): title-menu buttons, held skill buttons with their repeat, nation and team choice, the start.
+void UpdateNewCareerScreenAt(uint32_t now);
+// The start button's squad change: the user's keeper (player 0) takes the first keeper's place of the
+// career's team with shirt 1 and plays; the second keeper goes to the bench, the third out of the squad.
+void PutUserKeeperIntoTeam();
+
+// ---- textentry.cpp: the keeper's name field --------------------------------------------------------
+// Applies at most one keystroke (letters, Shift for capitals, Space, Period, Backspace) to a
+// zero-terminated buffer of at least maxChars + 1 bytes, keeping it at most maxChars characters and
+// narrower than maxWidth pixels in the font; waits for the keys' release. True when Enter was pressed
+// (the field is then fresh again: the next key replaces the whole text).
+bool EditTextField(char* buffer, KBitmapFont* font, int16_t maxWidth, int16_t maxChars);
+// Tests: where the field reads its keys; null restores KControls::IsKeyHeld and KControls::AwaitKeyUp.
+void SetTextEntryKeysForTests(bool (*isKeyHeld)(KKeyId), void (*awaitKeyUp)(KKeyId));
 
 // ---- screen_main.cpp: screen 3 -------------------------------------------------------------------
 // The entry's after-match work: the world ranking and the entry popups.
@@ -587,6 +604,12 @@ extern PictureSlot gPictureSlots[kPictureSlotCount];
 
 // ---- prefs.cpp -----------------------------------------------------------------------------------
 extern Preferences gPrefs;
+
+// ---- screen_newcareer.cpp -------------------------------------------------------------------------
+extern int16_t gRepeatDelay;  // ms a held skill-page button waits before its next step; 300 while up
+
+// ---- textentry.cpp -------------------------------------------------------------------------------
+extern int16_t gTextCursor;   // where the next typed character goes; 0 = fresh (the next key clears)
 
 // ---- screen_main.cpp -----------------------------------------------------------------------------
 extern uint8_t gWeekFlag;  // main screen: the unused-points warning was shown this week; season end:
