@@ -50,6 +50,8 @@ class KGraphic {
   static void ApplyViewTransform(float tx, float ty, float angle, float zoom, uint8_t clearFirst);
   static void ResetView();
   static void ChooseClearColor(float r, float g, float b, float a);
+  // Sets the current colour that tints the next textured draws (and the font prints at opacity 1).
+  static void ChooseTint(float r, float g, float b, float a);
   void SelectBlendFactors(uint8_t alphaOver);
   // Opaque blit (blending off); the current colour tints it and is left as it was.
   void PaintRegion(float sx1, float sy1, float sx2, float sy2, int16_t dx, int16_t dy, uint8_t mirrorX,

@@ -33,6 +33,8 @@ void KGraphic::ResetView() { ApplyViewTransform(0, 0, 0, 1.0f, 0); }
 
 void KGraphic::ChooseClearColor(float r, float g, float b, float a) { glClearColor(r, g, b, a); }
 
+void KGraphic::ChooseTint(float r, float g, float b, float a) { glColor4f(r, g, b, a); }
+
 void KGraphic::SelectBlendFactors(uint8_t alphaOver) {
   blendSource = kSourceAlpha;
   blendDestination = alphaOver != 0 ? kOneMinusSourceAlpha : kDestinationAlpha;
