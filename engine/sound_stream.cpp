@@ -104,7 +104,12 @@ void KSound::BeginStreaming(uint8_t newLoop) {
   LaunchStreamThread();
   // The ring always plays looped; whether the music loops is the refills' business. Nothing is decoded
   // yet: the first refill comes with the first event, after up to one buffer of silence.
-  if (SndBuf_Play(voices[0], true) == SndResult::BufferLost) RecoverLostBuffers();
+  if (SndBuf_Play(voices[0], true) == SndResult::BufferLost) {
+    RecoverLostBuffers();
+    // Restored memory needs no refill of its own (the thread writes every half as play goes on),
+    // but the music only goes on if the ring plays: start it once more.
+    if (voices[0]) SndBuf_Play(voices[0], true);
+  }
   ApplyVolume(volume);
   stopRequested = 0;
 }
