@@ -335,8 +335,12 @@ static_assert(offsetof(Preferences, windowed) == 5 && offsetof(Preferences, arca
 void SeedRandom(uint32_t seed);
 // Seeds from the millisecond clock (or the clock a test has set).
 void SeedRandomFromClock();
-// 0..32767.
-int16_t DrawRandom();
+// 0..32767. Inline, since a new world takes about a million draws; the state is gRandomState.
+extern uint32_t gRandomState;
+inline int16_t DrawRandom() {
+  gRandomState = gRandomState * 214013u + 2531011u;  // unsigned: wraps modulo 2^32
+  return int16_t((gRandomState >> 16) & 0x7FFF);
+}
 // Tests: the clock SeedRandomFromClock reads; null restores KSystem::ReadClockMs.
 void SetRandomClockForTests(uint32_t (*clock)());
 
@@ -572,8 +576,7 @@ extern char gNameBuffer[64];  // FormatPlayerName's one result
 // ---- newcareer.cpp -------------------------------------------------------------------------------
 extern int16_t gFreeSkillPoints;  // free points of the skill page; 30 after a new career
 
-// ---- random.cpp ----------------------------------------------------------------------------------
-extern uint32_t gRandomState;  // the generator's state s
+// ---- random.cpp: gRandomState, declared above with the inline DrawRandom -------------------------
 
 // ---- standings.cpp -------------------------------------------------------------------------------
 extern int16_t gSortedList[kSortedListSize];  // shared result of the sorts, the ranking and the line-ups

@@ -136,16 +136,21 @@ void BuildSquads(int16_t joined[kTeamSlots]) {
 
 // Four random members of each squad get the shirts 23..38; a player hit twice keeps the last one.
 void RenumberShirts(const int16_t joined[kTeamSlots]) {
+  // About 450 draws find one of 22 members among 10,000 players; the team ids (which this step does
+  // not change) are read from a compact copy that stays in the cache.
+  static int16_t teamOf[kPlayerCount];
+  for (int p = 0; p < kPlayerCount; ++p) teamOf[p] = gPlayers[p].teamId;
+
   for (int t = 0; t < gTeamCount && t < kTeamSlots; ++t) {
     if (gTeams[t].squadFlag <= 0) continue;
     // A team nobody joined (and that the user's keeper does not play for) has no one to hit.
-    if (joined[t] == 0 && gPlayers[0].teamId != t) continue;
+    if (joined[t] == 0 && teamOf[0] != t) continue;
     int hits = 0;
     while (hits < 4) {
-      PlayerRecord& p = gPlayers[DrawRandom() % kPlayerCount];
-      if (p.teamId != t) continue;
+      int id = DrawRandom() % kPlayerCount;
+      if (teamOf[id] != t) continue;
       ++hits;
-      p.shirt = int16_t(19 + 4 * hits + DrawRandom() % 4);
+      gPlayers[id].shirt = int16_t(19 + 4 * hits + DrawRandom() % 4);
     }
   }
 }

@@ -27,6 +27,31 @@ bool InFirstDivision(const TeamRecord& team, int16_t leagueIndex) {
   return team.nation == leagueIndex + 1 && team.division != 2;
 }
 
+// The exchange procedure with KeeperRankLess, run over packed entries so that the 490,000 tests of
+// the world's 700 keepers take no branches: the high 32 bits hold prestige then nationality (compared
+// as one signed number, which orders exactly as KeeperRankLess does), the low bits the player id.
+// Exchanging an entry with itself changes nothing, so j = i is skipped and L[i] stays in a register.
+void RankKeepers(int16_t* list, int count) {
+  static int64_t entries[kSortedListSize];
+  for (int k = 0; k < count; ++k) {
+    const PlayerRecord& p = gPlayers[list[k]];
+    int32_t key = int32_t(p.prestige) * 65536 + (int32_t(p.nationality) + 32768);
+    entries[k] = int64_t(uint64_t(uint32_t(key)) << 32 | uint16_t(list[k]));
+  }
+  for (int i = 0; i < count; ++i) {
+    int64_t li = entries[i];
+    for (int j = 0; j < count; ++j) {
+      if (j == i) continue;
+      int64_t lj = entries[j];
+      bool exchange = !((li >> 32) < (lj >> 32));  // KeeperRankLess(L[i], L[j]) is false
+      entries[j] = exchange ? li : lj;
+      li = exchange ? lj : li;
+    }
+    entries[i] = li;
+  }
+  for (int k = 0; k < count; ++k) list[k] = int16_t(entries[k] & 0xFFFF);
+}
+
 }  // namespace
 
 bool IndexGreater(int16_t a, int16_t b) { return a > b; }
@@ -91,8 +116,7 @@ void ComputeWorldRanking() {
   for (int p = 0; p < kPlayerCount && count < kSortedListSize; ++p)
     if (gPlayers[p].role == PlayerRole::Goalkeeper) gSortedList[count++] = int16_t(p);
   gSortedCount = int16_t(count);
-  ExchangeSortWith(
-      gSortedList, count, [](int16_t a, int16_t b) { return KeeperRankLess(a, b); }, false);
+  RankKeepers(gSortedList, count);
 
   for (int place = 0; place < count; ++place) gPlayers[gSortedList[place]].worldRank = int16_t(place);
   gCareer.worldRank = user.worldRank;

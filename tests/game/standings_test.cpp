@@ -128,6 +128,28 @@ TEST(ComputeWorldRanking, ExchangeOrderAndRanksWrittenBack) {
   EXPECT_EQ(gPlayers[24].worldRank, 99);
 }
 
+TEST(ComputeWorldRanking, SameOrderAsTheExchangeProcedureWithItsComparator) {
+  // Many ties in prestige and nationality, negative prestige, and extreme values.
+  ClearWorld();
+  SeedRandom(31337);
+  for (int i = 0; i <= 699; ++i) {
+    gPlayers[i].role = PlayerRole::Goalkeeper;
+    gPlayers[i].prestige = int16_t(DrawRandom() % 40 - 10);
+    gPlayers[i].nationality = int16_t(DrawRandom() % 5);
+  }
+  gPlayers[5].prestige = 32767;
+  gPlayers[6].prestige = -32768;
+  gPlayers[7].nationality = -32768;
+  gPlayers[8].nationality = 32767;
+  gCareer.prestigePoints = 12;
+  gCareer.leagueIndex = 3;
+  ComputeWorldRanking();
+  std::vector<int16_t> expected;
+  for (int i = 0; i <= 699; ++i) expected.push_back(int16_t(i));
+  ExchangeSort(expected.data(), int(expected.size()), KeeperRankLess, false);
+  EXPECT_EQ(Sorted(), expected);
+}
+
 TEST(ComputeWorldRanking, DamagedRolesStayInsideTheList) {
   ClearWorld();
   for (PlayerRecord& p : gPlayers) p.role = PlayerRole::Goalkeeper;  // e.g. a damaged savegame
