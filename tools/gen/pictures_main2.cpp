@@ -1,0 +1,202 @@
+// main2.jpg, 1024x1024: the training, statistics and contract screens, their buttons and the popup box.
+//
+// Layout of the picture (left, top, size):
+//   (0,0) 640x480      training background; its top 130 rows are the header of all three screens
+//   (0,480) 640x352    statistics body
+//   (640,0) 320x350    contract body, left half;  (640,350) 320x350 its right half
+//   (640,700) 350x190  attitude panel
+//   (0..270,832..1012) five 90x90 buttons: top scorers, team info, coach talk; league day, contract
+//   (270,832) 306x72   coach-consideration bar (6-px cap, ten 30-px steps)
+//   (270,904) 320x120  popup box
+#include "tools/gen/draw.h"
+#include "tools/gen/pictures.h"
+
+#include <string>
+
+namespace {
+
+void DrawIconButton(cairo_t* cr, double x, double y, double w, double h, Icon icon, const std::string& label) {
+  DrawButton(cr, x, y, w, h, "", Look::Lit, 12, 9);
+  const double iconSize = (h - 18) * 0.72;
+  DrawIcon(cr, icon, x + w / 2, y + 6 + iconSize / 2 + 2, iconSize);
+  TextStyle style;
+  style.size = 10.5;
+  style.condensed = true;
+  style.colour = pal::kGlow;
+  DrawTextInRect(cr, label, x, y + h - 20, w, 14, style);
+}
+
+// The header shared by the three screens: quick-help bar, Back plate, title plate, description plate.
+void DrawHeader(cairo_t* cr) {
+  FillBackdrop(cr, 0, 0, 640, 130);
+  DrawPlate(cr, 113, 24, 314, 44 - 2, PlateTone::Dark, 3);
+  DrawPlate(cr, 114, 62, 522, 64, PlateTone::Dark, 4);
+  DrawButtonPlate(cr, 5, 29, 92, 90, 9);
+  FillRect(cr, 0, 128, 640, 2, pal::kGold, 0.8);
+  DrawHelpBar(cr, 0, 0, 640, 21);
+}
+
+void DrawTrainingBody(cairo_t* cr) {
+  FillPitch(cr, 0, 130, 640, 350, 40);
+  FillRect(cr, 0, 130, 640, 350, pal::kNight, 0.55);
+  DrawPanel(cr, 10, 131, 274, 342, 8);
+  DrawButton(cr, 41, 133, 100, 25, "Reset", Look::Unlit, 13, 6);
+  DrawButton(cr, 161, 133, 100, 25, "Done", Look::Unlit, 13, 6);
+  for (int s = 0; s < 5; ++s) {
+    FillRect(cr, 24 + 50 * s, 165, 52, 52, pal::kRim, 0.7);
+    FillRect(cr, 26 + 50 * s, 167, 48, 48, Hex(0x050A16));
+  }
+  DrawPlate(cr, 19, 217, 231, 116, PlateTone::Dark, 3);
+  for (int r = 0; r < 6; ++r) {
+    if (r % 2 == 1) FillRect(cr, 21, 220 + 19 * r, 227, 19, Hex(0x1A2850), 0.8);
+    DrawPlate(cr, 27, 221 + 19 * r, 26, 16, PlateTone::Dark, 3);
+  }
+  DrawButton(cr, 250, 220, 25, 113, "", Look::Unlit, 12, 6);
+  cairo_save(cr);
+  cairo_translate(cr, 262.5, 276.5);
+  cairo_rotate(cr, -1.5708);
+  TextStyle clear;
+  clear.size = 12;
+  clear.colour = pal::kSecondary;
+  DrawText(cr, "CLEAR", 0, 4.5, clear, Align::Centre);
+  cairo_restore(cr);
+  FillRect(cr, 23, 333, 254, 129, pal::kRim, 0.7);
+  FillRect(cr, 25, 335, 250, 125, Hex(0x050A16));
+  DrawIcon(cr, Icon::Training, 150, 397, 70, pal::kRim, 0.4);
+  DrawPlate(cr, 296, 131, 334, 24, PlateTone::Dark, 4);
+  DrawPanel(cr, 304, 156, 324, 163, 8);
+  DrawPanel(cr, 304, 323, 326, 148, 8);
+  DrawSeparator(cr, 312, 342, 310);
+  for (int k = 0; k < 5; ++k) {
+    FillRect(cr, 409, 347 + 25 * k, 108, 17, pal::kRim, 0.4);
+    FillRect(cr, 410, 348 + 25 * k, 106, 15, Hex(0x050A16));
+  }
+}
+
+void DrawStatsBody(cairo_t* cr) {
+  const double oy = 480 - 128;  // picture row of screen row 0 for this body
+  FillPitch(cr, 0, 480, 640, 352, 40);
+  FillRect(cr, 0, 480, 640, 352, pal::kNight, 0.55);
+  DrawPanel(cr, 8, oy + 132, 394, 344, 8);
+  DrawPlate(cr, 60, oy + 137, 286, 24, PlateTone::Dark, 4);
+  DrawPlate(cr, 14, oy + 162, 382, 312, PlateTone::Dark, 3);
+  DrawButton(cr, 14, 486, 39, 32, "", Look::Unlit, 12, 7);
+  DrawIcon(cr, Icon::ArrowLeft, 33.5, 502, 22, pal::kSecondary);
+  DrawButton(cr, 352, 486, 39, 32, "", Look::Unlit, 12, 7);
+  DrawIcon(cr, Icon::ArrowRight, 371.5, 502, 22, pal::kSecondary);
+  DrawPanel(cr, 408, oy + 176, 228, 304 - 4, 8);
+  const double cells[6][2] = {{417, 184}, {537, 184}, {417, 284}, {537, 284}, {417, 384}, {537, 384}};
+  for (const auto& c : cells) DrawButtonPlate(cr, c[0], oy + c[1], 90, 90, 9);
+  DrawIcon(cr, Icon::Statistics, 522, oy + 158, 30, pal::kRim, 0.7);
+}
+
+void DrawContractBody(cairo_t* cr) {
+  // Drawn as one 640x350 picture at (0,0) of its own canvas, then cut in two.
+  FillPitch(cr, 0, 0, 640, 350, 40);
+  FillRect(cr, 0, 0, 640, 350, pal::kNight, 0.55);
+  DrawPanel(cr, 2, 5, 355, 340, 8);
+  DrawPlate(cr, 8, 10, 342, 22, PlateTone::Dark, 4);
+  FillRect(cr, 8, 10, 342, 2, pal::kGold);
+  DrawPlate(cr, 10, 38, 340, 105, PlateTone::Dark, 4);
+  DrawPlate(cr, 4, 146, 350, 196, PlateTone::Dark, 4);
+  // The art of the free right part: a contract and a pen.
+  DrawPanel(cr, 372, 12, 256, 226, 8);
+  cairo_save(cr);
+  cairo_translate(cr, 500, 122);
+  cairo_rotate(cr, -0.12);
+  FillRect(cr, -62, -84, 124, 166, Hex(0xF2EEDF));
+  for (int i = 0; i < 9; ++i) FillRect(cr, -48, -64 + 14 * i, i == 0 ? 70 : 96, 4, Hex(0x8A93A8));
+  cairo_move_to(cr, -40, 62);
+  cairo_curve_to(cr, -20, 40, 0, 76, 30, 52);
+  SetColour(cr, Hex(0x1F3160));
+  cairo_set_line_width(cr, 2.5);
+  cairo_stroke(cr);
+  cairo_restore(cr);
+  cairo_save(cr);
+  cairo_translate(cr, 560, 170);
+  cairo_rotate(cr, 0.7);
+  FillRect(cr, -6, -60, 12, 90, pal::kGold);
+  cairo_move_to(cr, -6, 30);
+  cairo_line_to(cr, 0, 44);
+  cairo_line_to(cr, 6, 30);
+  cairo_close_path(cr);
+  SetColour(cr, Hex(0x222222));
+  cairo_fill(cr);
+  cairo_restore(cr);
+  DrawPanel(cr, 376, 245, 254, 100, 8);
+  DrawButtonPlate(cr, 387, 253, 90, 90, 9);
+  DrawButtonPlate(cr, 527, 253, 90, 90, 9);
+}
+
+void DrawAttitudePanel(cairo_t* cr) {
+  const double ox = 640, oy = 700;
+  FillRect(cr, ox, oy, 350, 190, pal::kNight);
+  DrawPanel(cr, ox + 1, oy + 1, 346, 186, 8);
+  FillVertical(cr, ox + 8, oy + 5, 334, 22, Hex(0x2A4080), Hex(0x1A2A58));
+  for (int k = 0; k < 5; ++k) {
+    DrawPlate(cr, ox + 14, oy + 37 + 30 * k, 320, 22, PlateTone::Dark, 4);
+  }
+}
+
+void DrawConsiderationBar(cairo_t* cr) {
+  const double ox = 270, oy = 832;
+  FillRect(cr, ox, oy, 306, 72, pal::kPanelTop);
+  FillRect(cr, ox, oy + 4, 4, 64, pal::kGold);
+  for (int i = 0; i < 10; ++i) {
+    const double sx = ox + 6 + 30 * i;
+    const double t = i / 9.0;
+    const Rgb c{pal::kBad.r + (pal::kGood.r - pal::kBad.r) * t, pal::kBad.g + (pal::kGood.g - pal::kBad.g) * t,
+                pal::kBad.b + (pal::kGood.b - pal::kBad.b) * t};
+    const double top = oy + 46 - 4 * (i + 1);
+    FillRect(cr, sx + 2, top, 26, oy + 50 - top, c);
+    FillRect(cr, sx + 2, top, 26, 3, pal::kWhite, 0.35);
+    DrawPlate(cr, sx + 2, oy + 52, 26, 16, PlateTone::Dark, 3);
+  }
+}
+
+void DrawPopupBox(cairo_t* cr) {
+  const double ox = 270, oy = 904;
+  FillRect(cr, ox, oy, 320, 120, pal::kNight);
+  RoundedRectPath(cr, ox + 1, oy + 1, 318, 118, 8);
+  FillVertical(cr, ox, oy, 320, 120, pal::kPanelBottom, pal::kPanelTop);
+  RoundedRectPath(cr, ox + 1, oy + 1, 318, 118, 8);
+  SetColour(cr, pal::kGold);
+  cairo_set_line_width(cr, 2);
+  cairo_stroke(cr);
+  FillVertical(cr, ox + 6, oy + 5, 308, 19, pal::kAccentLight, pal::kAccentDark);
+  DrawPlate(cr, ox + 6, oy + 27, 308, 88, PlateTone::Dark, 4);
+}
+
+}  // namespace
+
+bool GenerateMain2Picture(const std::string& gfxDir) {
+  Canvas canvas(1024, 1024);
+  cairo_t* cr = canvas.cr();
+  FillRect(cr, 0, 0, 1024, 1024, pal::kNight);
+  DrawTrainingBody(cr);
+  DrawHeader(cr);
+  DrawStatsBody(cr);
+  {
+    Canvas body(640, 350);
+    DrawContractBody(body.cr());
+    cairo_surface_t* surface = cairo_get_target(body.cr());
+    cairo_surface_flush(surface);
+    for (int half = 0; half < 2; ++half) {
+      cairo_save(cr);
+      cairo_rectangle(cr, 640, 350 * half, 320, 350);
+      cairo_clip(cr);
+      cairo_set_source_surface(cr, surface, 640 - 320 * half, 350 * half);
+      cairo_paint(cr);
+      cairo_restore(cr);
+    }
+  }
+  DrawAttitudePanel(cr);
+  DrawIconButton(cr, 0, 832, 90, 90, Icon::TopScorers, "TOP SCORERS");
+  DrawIconButton(cr, 0, 922, 90, 90, Icon::LeagueDay, "LEAGUE DAY");
+  DrawIconButton(cr, 90, 832, 90, 90, Icon::TeamInfo, "TEAM INFO");
+  DrawIconButton(cr, 90, 922, 90, 90, Icon::Contract, "CONTRACT");
+  DrawIconButton(cr, 180, 832, 90, 90, Icon::CoachTalk, "COACH TALK");
+  DrawConsiderationBar(cr);
+  DrawPopupBox(cr);
+  return canvas.Save(gfxDir + "/main2.jpg");
+}

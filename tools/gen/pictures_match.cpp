@@ -1,0 +1,343 @@
+// match.jpg, 1024x1024: the match screen, its buttons and the pictures of the saves.
+//
+// Layout of the picture (left, top, size):
+//   (0,0) 640x480      match background: scoreboard, two line-up panels, commentary, button bar
+//   (640,0) 366x33     Pause, the three speed arrows, Instant
+//   (640,33) 360x405   the six shot pictures, 180x135 each
+//   (640,438) 380x32   full-time bar with the unlit Continue;  (798,470) 160x32 the lit Continue
+//   (0,480) 400x280    save panel (the goal from behind the ball);  (400,480) 208x187 arcade hint frame
+//   (608,502) 222x180  six result labels;  (830,505..677) the three lit saving styles
+//   (536,682) 288x197  strategic style box;  (0,760) 268x227 save picture, (268,760) goal picture
+#include "tools/gen/draw.h"
+#include "tools/gen/pictures.h"
+
+#include <cmath>
+#include <string>
+
+namespace {
+
+void DrawCard(cairo_t* cr, double x, double y, Rgb c) {
+  FillRect(cr, x, y, 7, 10, c);
+  StrokeRect(cr, x, y, 7, 10, Hex(0x000000), 0.6);
+}
+
+// Column headings that the program does not print, for the panel whose "Sh." column ends at x.
+void DrawLineupHeadings(cairo_t* cr, double x) {
+  TextStyle h;
+  h.size = 10;
+  h.condensed = true;
+  h.colour = pal::kSecondary;
+  DrawText(cr, "G", x + 135.5, 92, h, Align::Centre);
+  DrawCard(cr, x + 154, 83, Hex(0xF2D020));
+  DrawCard(cr, x + 174, 83, Hex(0xE02020));
+  DrawText(cr, "Rt", x + 201, 92, h, Align::Centre);
+  // Injured: a small red cross; substituted: two arrows.
+  FillRect(cr, x + 220, 86, 10, 4, pal::kBad);
+  FillRect(cr, x + 223, 83, 4, 10, pal::kBad);
+  cairo_save(cr);
+  cairo_set_line_width(cr, 1.6);
+  SetColour(cr, pal::kGood);
+  cairo_move_to(cr, x + 239, 86);
+  cairo_line_to(cr, x + 251, 86);
+  cairo_line_to(cr, x + 248, 83.5);
+  cairo_stroke(cr);
+  SetColour(cr, pal::kBad);
+  cairo_move_to(cr, x + 251, 90.5);
+  cairo_line_to(cr, x + 239, 90.5);
+  cairo_line_to(cr, x + 242, 93);
+  cairo_stroke(cr);
+  cairo_restore(cr);
+}
+
+void DrawBackground(cairo_t* cr) {
+  // A broadcast view: the pitch from above, stands at the top, the scoreboard over them.
+  FillPitch(cr, 0, 72, 640, 408, 40);
+  cairo_set_source_rgba(cr, 1, 1, 1, 0.3);
+  cairo_set_line_width(cr, 2);
+  cairo_move_to(cr, 320, 72);
+  cairo_line_to(cr, 320, 480);
+  cairo_stroke(cr);
+  cairo_arc(cr, 320, 250, 70, 0, 6.2832);
+  cairo_stroke(cr);
+  FillVertical(cr, 0, 0, 640, 72, Hex(0x1F3160), pal::kNight);
+  FillRect(cr, 0, 70, 640, 2, pal::kGold);
+  // Score boxes and the centre box for "VS" and the minute.
+  FillVertical(cr, 0, 8, 42, 40, pal::kAccentLight, pal::kAccentDark);
+  FillVertical(cr, 598, 8, 42, 40, pal::kAccentLight, pal::kAccentDark);
+  DrawPlate(cr, 294, 10, 47, 58, PlateTone::Dark, 5);
+  FillRect(cr, 300, 42, 35, 1, pal::kRim, 0.8);
+  // The two line-up panels: a heading strip and a dark field the program fills with rows.
+  for (int side = 0; side < 2; ++side) {
+    const double x = side == 0 ? 50 : 351;
+    DrawPanel(cr, x - 30, 76, 298, 312, 6);
+    FillRect(cr, x - 24, 79, 285, 16, Hex(0x0A1226));
+    DrawLineupHeadings(cr, x);
+  }
+  // Commentary plate and the button bar.
+  DrawPlate(cr, 18, 394, 604, 52, PlateTone::Dark, 5);
+  FillVertical(cr, 0, 447, 640, 33, Hex(0x14213D), pal::kNight);
+  FillRect(cr, 0, 447, 640, 1, pal::kRim, 0.6);
+  DrawButtonPlate(cr, 142, 447, 110, 33, 7);
+  for (int i = 0; i < 3; ++i) DrawButtonPlate(cr, 252 + 48 * i, 447, 48, 33, 7);
+  DrawButtonPlate(cr, 398, 447, 110, 33, 7);
+}
+
+void DrawSpeedButtons(cairo_t* cr) {
+  FillRect(cr, 640, 0, 384, 33, pal::kNight);
+  DrawButton(cr, 640, 0, 110, 33, "", Look::Lit, 13, 7);
+  DrawIcon(cr, Icon::Pause, 660, 16.5, 20);
+  TextStyle s;
+  s.size = 13;
+  s.shadow = true;
+  DrawText(cr, "PAUSE", 710, 21.5, s, Align::Centre);
+  const Icon arrows[3] = {Icon::Play1, Icon::Play2, Icon::Play3};
+  for (int i = 0; i < 3; ++i) {
+    DrawButton(cr, 750 + 48 * i, 0, 48, 33, "", Look::Lit, 13, 7);
+    DrawIcon(cr, arrows[i], 774 + 48 * i, 16.5, 26);
+  }
+  DrawButton(cr, 896, 0, 110, 33, "", Look::Lit, 13, 7);
+  DrawIcon(cr, Icon::Instant, 916, 16.5, 20);
+  DrawText(cr, "INSTANT", 966, 21.5, s, Align::Centre);
+}
+
+// One shot picture: a small tactical scene with its title.
+void DrawShotPicture(cairo_t* cr, double x, double y, int type, const char* title) {
+  const double w = 180, h = 135;
+  cairo_save(cr);
+  cairo_rectangle(cr, x, y, w, h);
+  cairo_clip(cr);
+  FillPitch(cr, x, y, w, h, 20);
+  cairo_set_source_rgba(cr, 1, 1, 1, 0.55);
+  cairo_set_line_width(cr, 1.5);
+  cairo_rectangle(cr, x + 45, y + 18, 90, 36);  // penalty area at the top
+  cairo_rectangle(cr, x + 70, y + 18, 40, 12);
+  cairo_stroke(cr);
+  FillRect(cr, x + 74, y + 12, 32, 6, pal::kWhite, 0.85);  // the goal
+  auto player = [&](double px, double py, Rgb c) {
+    cairo_arc(cr, x + px, y + py, 4, 0, 6.2832);
+    SetColour(cr, c);
+    cairo_fill_preserve(cr);
+    SetColour(cr, Hex(0x000000), 0.6);
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+  };
+  auto path = [&](double x0, double y0, double x1, double y1, double bend) {
+    cairo_move_to(cr, x + x0, y + y0);
+    cairo_curve_to(cr, x + (x0 + x1) / 2 + bend, y + (y0 + y1) / 2, x + (x0 + x1) / 2 + bend,
+                   y + (y0 + y1) / 2, x + x1, y + y1);
+    SetColour(cr, pal::kGold);
+    cairo_set_line_width(cr, 2);
+    const double dash[2] = {5, 3};
+    cairo_set_dash(cr, dash, 2, 0);
+    cairo_stroke(cr);
+    cairo_set_dash(cr, nullptr, 0, 0);
+    cairo_arc(cr, x + x1, y + y1, 3, 0, 6.2832);
+    SetColour(cr, pal::kWhite);
+    cairo_fill(cr);
+  };
+  const Rgb them = Hex(0xD92B2B), us = Hex(0x1E7FD0);
+  player(90, 22, pal::kGold);  // the keeper
+  switch (type) {
+    case 0:  // counterattack: a run from deep, defenders left behind
+      player(60, 110, them);
+      player(120, 70, them);
+      player(40, 60, us);
+      player(150, 95, us);
+      path(60, 110, 120, 70, -30);
+      path(120, 70, 96, 24, 10);
+      break;
+    case 1:  // free kick: a wall before the ball
+      for (int i = 0; i < 4; ++i) player(72 + 10 * i, 70, us);
+      player(90, 100, them);
+      path(90, 100, 104, 24, -40);
+      break;
+    case 2:  // side attack: a run on the wing and a cross
+      player(160, 90, them);
+      player(95, 48, them);
+      player(120, 40, us);
+      path(160, 110, 160, 50, 0);
+      path(160, 50, 95, 46, 0);
+      path(95, 46, 86, 24, 0);
+      break;
+    case 3:  // corner header
+      FillRect(cr, x + 174, y + 8, 2, 12, pal::kWhite);
+      FillRect(cr, x + 176, y + 8, 6, 5, pal::kGold);
+      player(100, 40, them);
+      player(80, 44, us);
+      player(112, 48, us);
+      path(172, 14, 100, 36, 20);
+      path(100, 36, 84, 22, 0);
+      break;
+    case 4:  // long shot from outside the area
+      player(110, 112, them);
+      player(80, 70, us);
+      player(120, 66, us);
+      path(110, 112, 100, 22, 18);
+      break;
+    default:  // penalty: the spot and the taker
+      cairo_arc(cr, x + 90, y + 44, 2, 0, 6.2832);
+      SetColour(cr, pal::kWhite);
+      cairo_fill(cr);
+      player(90, 58, them);
+      path(90, 44, 80, 20, 0);
+      break;
+  }
+  FillVertical(cr, x, y + h - 24, w, 24, Hex(0x14213D), pal::kNight);
+  TextStyle t;
+  t.size = 13;
+  DrawTextInRect(cr, title, x, y + h - 24, w, 24, t);
+  cairo_restore(cr);
+  StrokeRect(cr, x, y, w, h, pal::kRim);
+}
+
+void DrawFullTimeBar(cairo_t* cr) {
+  FillRect(cr, 640, 438, 384, 64, pal::kNight);
+  FillVertical(cr, 640, 438, 380, 32, pal::kAccentLight, pal::kAccentDark);
+  FillRect(cr, 640, 438, 380, 1, pal::kGlow, 0.7);
+  TextStyle t;
+  t.size = 11;
+  t.shadow = true;
+  DrawTextInRect(cr, "FULL TIME", 640, 438, 100, 32, t);
+  DrawIcon(cr, Icon::NextMatch, 960, 454, 24);
+  DrawButton(cr, 740, 438, 160, 32, "Continue", Look::Unlit, 15, 8);
+  FillRect(cr, 798, 470, 160, 32, Hex(0x14213D));
+  DrawButton(cr, 798, 470, 160, 32, "Continue", Look::Lit, 15, 8);
+}
+
+// The goal seen from behind the ball, with stands behind it; dark bands for the texts above and below.
+void DrawSavePanel(cairo_t* cr) {
+  const double ox = 0, oy = 480;
+  cairo_save(cr);
+  cairo_rectangle(cr, ox, oy, 400, 280);
+  cairo_clip(cr);
+  FillVertical(cr, ox, oy, 400, 90, Hex(0x14213D), Hex(0x1F3160));
+  for (int row = 0; row < 4; ++row)
+    for (double cx = ox + (row % 2) * 4; cx < ox + 400; cx += 8)
+      FillRect(cr, cx, oy + 50 + row * 9, 4, 4, (int(cx) / 8 + row) % 3 == 0 ? pal::kAccentLight : pal::kRim, 0.6);
+  FillPitch(cr, ox, oy + 88, 400, 192, 50);
+  DrawGoal(cr, ox + 22, oy + 84, 356, 152);
+  // The goal line, the six-yard box in perspective.
+  cairo_set_source_rgba(cr, 1, 1, 1, 0.7);
+  cairo_set_line_width(cr, 2);
+  cairo_move_to(cr, ox, oy + 236);
+  cairo_line_to(cr, ox + 400, oy + 236);
+  cairo_move_to(cr, ox - 10, oy + 254);
+  cairo_line_to(cr, ox + 410, oy + 254);
+  cairo_stroke(cr);
+  FillRect(cr, ox, oy, 400, 46, pal::kNight, 0.88);
+  FillRect(cr, ox, oy + 46, 400, 1, pal::kGold, 0.8);
+  FillRect(cr, ox, oy + 252, 400, 28, pal::kNight, 0.9);
+  cairo_restore(cr);
+}
+
+void DrawHintFrame(cairo_t* cr) {
+  const double ox = 400, oy = 480;
+  FillRect(cr, ox, oy, 208, 187, pal::kNight);
+  DrawPanel(cr, ox + 1, oy + 1, 203, 182, 8);
+  FillRect(cr, ox + 12, oy + 10, 184, 139, pal::kGold);
+  FillRect(cr, ox + 14, oy + 12, 180, 135, Hex(0x050A16));
+  // Move the mouse, the gloves follow: a mouse, an arrow, the gloves.
+  RoundedRectPath(cr, ox + 52, oy + 154, 18, 26, 9);
+  SetColour(cr, pal::kWhite);
+  cairo_fill(cr);
+  FillRect(cr, ox + 60, oy + 156, 2, 8, Hex(0x14213D));
+  DrawIcon(cr, Icon::ArrowRight, ox + 104, oy + 167, 26, pal::kGold);
+  cairo_save(cr);
+  cairo_translate(cr, ox + 132, oy + 152);
+  DrawGloves(cr, 0, 0, 28, 28);
+  cairo_restore(cr);
+}
+
+void DrawResultLabels(cairo_t* cr) {
+  const char* const labels[6] = {"EASY SAVE", "GOOD SAVE", "GREAT SAVE", "A SAVEABLE SHOT", "A TRICKY SHOT",
+                                 "A HARD SHOT"};
+  for (int i = 0; i < 6; ++i) {
+    const double y = 502 + 30 * i;
+    const bool save = i < 3;
+    FillRect(cr, 608, y, 222, 30, pal::kLightPlate);
+    FillVertical(cr, 610, y + 2, 218, 26, save ? Hex(0x2E9E4A) : Hex(0xD92B2B),
+                 save ? Hex(0x1E6A32) : Hex(0x8A1418));
+    TextStyle t;
+    t.size = 15;
+    t.shadow = true;
+    DrawTextInRect(cr, labels[i], 608, y, 222, 30, t);
+  }
+}
+
+void DrawStyleButton(cairo_t* cr, double x, double y, int style, Look look) {
+  DrawButton(cr, x, y, 55, 52, "", look, 12, 8);
+  const Icon icons[3] = {Icon::Punch, Icon::DiveLow, Icon::DiveHigh};
+  const Rgb c = look == Look::Lit ? pal::kWhite : pal::kSecondary;
+  DrawIcon(cr, icons[style], x + 27.5, y + 22, 32, c);
+  TextStyle t;
+  t.size = 10;
+  t.colour = look == Look::Lit ? pal::kGlow : pal::kSecondary;
+  DrawText(cr, std::to_string(style + 1), x + 27.5, y + 47, t, Align::Centre);
+}
+
+void DrawStyleBox(cairo_t* cr) {
+  const double ox = 536, oy = 682;
+  FillRect(cr, ox, oy, 288, 197, pal::kNight);
+  DrawPanel(cr, ox + 1, oy + 1, 284, 193, 8);
+  for (int s = 0; s < 3; ++s) {
+    const double rowY = oy + 14 + 60 * s;
+    DrawStyleButton(cr, 547, rowY, s, Look::Unlit);
+    DrawPlate(cr, ox + 76, rowY + 12, 204, 28, PlateTone::Mid, 5);
+  }
+  for (int s = 0; s < 3; ++s) {
+    FillRect(cr, 830, 505 + 60 * s, 55, 52, pal::kNight);
+    DrawStyleButton(cr, 830, 505 + 60 * s, s, Look::Lit);
+  }
+}
+
+void DrawResultPicture(cairo_t* cr, double ox, double oy, bool save) {
+  const double w = 268, h = 227;
+  cairo_save(cr);
+  cairo_rectangle(cr, ox, oy, w, h);
+  cairo_clip(cr);
+  FillRect(cr, ox, oy, w, h, pal::kLightPlate);
+  StrokeRect(cr, ox, oy, w, h, Hex(0x8A93A8));
+  // The illustration band between the light plates (rows 22..150).
+  FillPitch(cr, ox + 4, oy + 22, w - 8, 128, 30);
+  DrawGoal(cr, ox + 24, oy + 34, w - 48, 100);
+  if (save) {
+    DrawBall(cr, ox + w / 2, oy + 74, 16);
+    cairo_save(cr);
+    cairo_translate(cr, ox + w / 2 - 30, oy + 64);
+    DrawGloves(cr, 0, 0, 60, 60);
+    cairo_restore(cr);
+  } else {
+    DrawBall(cr, ox + w / 2 + 50, oy + 112, 14);
+  }
+  TextStyle t;
+  t.size = 30;
+  t.shadow = true;
+  t.colour = save ? pal::kGlow : pal::kWhite;
+  DrawText(cr, save ? "SAVE!" : "GOAL!", ox + 14, oy + 142, t);
+  FillRect(cr, ox + 4, oy + 150, w - 8, 38, Hex(0xC4CCDA));
+  FillRect(cr, ox, oy + 186, w, 41, pal::kLightPlate);
+  FillRect(cr, ox + 8, oy + 4, w - 16, 1, Hex(0x9AA8C4));
+  FillRect(cr, ox + 8, oy + 216, w - 16, 1, Hex(0x9AA8C4));
+  cairo_restore(cr);
+}
+
+}  // namespace
+
+bool GenerateMatchPicture(const std::string& gfxDir) {
+  Canvas canvas(1024, 1024);
+  cairo_t* cr = canvas.cr();
+  FillRect(cr, 0, 0, 1024, 1024, pal::kNight);
+  DrawBackground(cr);
+  DrawSpeedButtons(cr);
+  const char* const titles[6] = {"Counterattack", "Free Kick", "Side Attack", "Corner Header", "Long Shot",
+                                 "Penalty"};
+  for (int t = 0; t < 6; ++t) DrawShotPicture(cr, 640 + 180 * (t % 2), 33 + 135 * (t / 2), t, titles[t]);
+  DrawFullTimeBar(cr);
+  DrawSavePanel(cr);
+  DrawHintFrame(cr);
+  DrawResultLabels(cr);
+  DrawStyleBox(cr);
+  DrawResultPicture(cr, 0, 760, true);
+  DrawResultPicture(cr, 268, 760, false);
+  return canvas.Save(gfxDir + "/match.jpg");
+}

@@ -1,0 +1,187 @@
+// select.jpg, 1024x1024: the title menu and the two new-career pages.
+//
+// Layout of the picture (left, top, size):
+//   (0,0) 640x480      shared background with the unlit title buttons
+//   (640,0) 220x144    the three lit title buttons
+//   (651+73f,227)...   the nine face thumbnails (two rows, 73x86 and 73x85)
+//   (0,480) 379x286    the skill panel;  (451,485) 106x108 the four skill bars
+//   (379,597) 254x260  the skill help panel
+//   (651,475) 361x65   the skill page's bottom bar;  (651,540) 360x70 the nationality bottom bar
+//   (651,616) 356x256  the nationality panel
+//   (0,767) 258x30     the six flags;  (96,798) 139x32 the lit start button
+//   (0,830) 278x128    the skill page's lit labels, minus, plus, face arrows, reset and continue
+#include "tools/gen/draw.h"
+#include "tools/gen/pictures.h"
+
+namespace {
+
+const char* const kSkillNames[4] = {"Handling", "Reflexes", "Jumping", "Charisma"};
+
+void DrawBackground(cairo_t* cr) {
+  FillBackdrop(cr, 0, 0, 640, 480);
+  FillPitch(cr, 0, 300, 640, 180, 40);
+  // The penalty area lines of the pitch, seen from the stands.
+  cairo_set_source_rgba(cr, 1, 1, 1, 0.35);
+  cairo_set_line_width(cr, 2);
+  cairo_move_to(cr, 0, 330);
+  cairo_line_to(cr, 640, 330);
+  cairo_move_to(cr, 110, 480);
+  cairo_line_to(cr, 170, 330);
+  cairo_move_to(cr, 530, 480);
+  cairo_line_to(cr, 470, 330);
+  cairo_stroke(cr);
+  DrawGoal(cr, 40, 236, 170, 94);
+  DrawBall(cr, 600, 440, 18);
+  // The game's title, right of the face.
+  TextStyle title;
+  title.size = 50;
+  title.shadow = true;
+  DrawText(cr, "VARNHOLM", 432, 66, title, Align::Centre);
+  FillRect(cr, 282, 76, 300, 3, pal::kGold);
+  TextStyle sub;
+  sub.size = 14;
+  sub.colour = pal::kSecondary;
+  sub.shadow = true;
+  DrawText(cr, "GOALKEEPER CAREER", 432, 96, sub, Align::Centre);
+  // The face frame and the plates of its arrows (the face itself is drawn by the program).
+  DrawPanel(cr, 129, 4, 85, 125, 6);
+  FillRect(cr, 135, 9, 73, 86, pal::kNight);
+  DrawIcon(cr, Icon::TeamInfo, 171, 50, 40, pal::kRim, 0.5);
+  DrawButtonPlate(cr, 135, 100, 34, 24, 5);
+  DrawButtonPlate(cr, 174, 100, 34, 24, 5);
+  // The title menu: a panel with the three unlit buttons (hidden by the skill panel on the other pages).
+  DrawPanel(cr, 306, 146, 276, 236, 10);
+  const char* const labels[3] = {"New Career", "Continue Game", "Quit"};
+  for (int i = 0; i < 3; ++i) DrawButton(cr, 334, 170 + 70 * i, 220, 48, labels[i], Look::Unlit, 18, 9);
+}
+
+void DrawSkillPanel(cairo_t* cr) {
+  const double ox = 0, oy = 480;
+  FillRect(cr, ox, oy, 379, 286, pal::kNight);
+  DrawPanel(cr, ox + 2, oy + 2, 372, 279, 10);
+  // A header strip with the keeper's gloves.
+  FillVertical(cr, ox + 10, oy + 10, 356, 84, Hex(0x22386E), Hex(0x172750));
+  cairo_save(cr);
+  cairo_translate(cr, ox + 160, oy + 22);
+  DrawGloves(cr, 0, 0, 56, 56);
+  cairo_restore(cr);
+  DrawIcon(cr, Icon::Statistics, ox + 60, oy + 52, 50, pal::kRim, 0.6);
+  DrawIcon(cr, Icon::Career, ox + 316, oy + 52, 50, pal::kRim, 0.6);
+  for (int i = 0; i < 4; ++i) {
+    const double rowY = oy + 108 + 27 * i;
+    DrawPlate(cr, ox + 12, rowY, 352, 26, PlateTone::Dark, 4);
+    DrawButtonPlate(cr, ox + 16, rowY + 1, 150, 24, 6);
+    DrawButtonPlate(cr, ox + 178, rowY + 1, 24, 24, 5);
+    DrawButtonPlate(cr, ox + 326, rowY + 1, 24, 24, 5);
+    FillRect(cr, ox + 210, rowY + 1, 108, 24, Hex(0x060B18));
+  }
+  TextStyle caption;
+  caption.size = 13;
+  caption.colour = pal::kGold;
+  DrawText(cr, "Free Points", ox + 136, oy + 230, caption, Align::Centre);
+  DrawPlate(cr, ox + 102, oy + 235, 68, 28, PlateTone::Dark, 5);
+}
+
+void DrawSkillBars(cairo_t* cr) {
+  for (int i = 0; i < 4; ++i) {
+    const double y = 485 + 27 * i;
+    cairo_pattern_t* p = cairo_pattern_create_linear(451, 0, 557, 0);
+    cairo_pattern_add_color_stop_rgb(p, 0, pal::kBad.r, pal::kBad.g, pal::kBad.b);
+    cairo_pattern_add_color_stop_rgb(p, 0.5, pal::kGold.r, pal::kGold.g, pal::kGold.b);
+    cairo_pattern_add_color_stop_rgb(p, 1, pal::kGood.r, pal::kGood.g, pal::kGood.b);
+    cairo_rectangle(cr, 451, y, 106, 27);
+    FillRect(cr, 451, y, 106, 27, Hex(0x060B18));
+    cairo_rectangle(cr, 451, y + 4, 106, 19);
+    cairo_set_source(cr, p);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
+    FillRect(cr, 451, y + 4, 106, 6, pal::kWhite, 0.25);
+    for (int t = 10; t < 106; t += 10) FillRect(cr, 451 + t, y + 18, 1, 5, Hex(0x000000), 0.35);
+  }
+}
+
+void DrawHelpPanel(cairo_t* cr) {
+  FillRect(cr, 379, 597, 254, 260, pal::kNight);
+  DrawPanel(cr, 381, 599, 249, 255, 8);
+  FillVertical(cr, 387, 605, 237, 26, pal::kAccentLight, pal::kAccentDark);
+  DrawPlate(cr, 391, 636, 229, 212, PlateTone::Dark, 4);
+}
+
+void DrawBottomBars(cairo_t* cr) {
+  // The skill page's bar with unlit Reset and Continue.
+  FillRect(cr, 651, 475, 361, 65, pal::kNight);
+  DrawPanel(cr, 652, 477, 357, 60, 8);
+  DrawButton(cr, 669, 492, 139, 32, "Reset", Look::Unlit, 15, 8);
+  DrawButton(cr, 855, 492, 139, 32, "Continue", Look::Unlit, 15, 8);
+  // The nationality page's bar: flag, team and name, as pictograms joined by arrows.
+  FillRect(cr, 651, 540, 360, 70, pal::kNight);
+  DrawPanel(cr, 652, 543, 356, 64, 8);
+  DrawFlag(cr, 690, 560, 43, 30, 1);
+  DrawIcon(cr, Icon::ArrowRight, 770, 575, 34, pal::kGold);
+  DrawIcon(cr, Icon::TeamInfo, 830, 575, 40);
+  DrawIcon(cr, Icon::ArrowRight, 890, 575, 34, pal::kGold);
+  DrawIcon(cr, Icon::Contract, 950, 575, 40);
+}
+
+void DrawNationalityPanel(cairo_t* cr) {
+  const double ox = 651, oy = 616;
+  FillRect(cr, ox, oy, 356, 256, pal::kNight);
+  DrawPanel(cr, ox + 1, oy + 1, 353, 253, 10);
+  DrawPlate(cr, ox + 5, oy + 8, 344, 30, PlateTone::Dark, 5);
+  for (int k = 0; k < 6; ++k) {
+    const double fx = ox + 25 + (k / 3) * 60, fy = oy + 42 + (k % 3) * 52;
+    FillRect(cr, fx - 3, fy - 3, 49, 36, Hex(0x0A1226));
+    StrokeRect(cr, fx - 3, fy - 3, 49, 36, pal::kRim, 0.8);
+    FillRect(cr, fx, fy, 43, 30, Hex(0x1A2850));
+  }
+  DrawPlate(cr, ox + 147, oy + 44, 200, 150, PlateTone::Dark, 5);
+  FillRect(cr, ox + 151, oy + 66, 192, 1, pal::kRim, 0.6);
+  DrawPlate(cr, ox + 147, oy + 200, 200, 50, PlateTone::Dark, 5);
+  DrawButton(cr, ox + 6, oy + 217, 139, 32, "Start", Look::Unlit, 15, 8);
+}
+
+void DrawAtlas(cairo_t* cr) {
+  // The lit title buttons.
+  FillRect(cr, 640, 0, 220, 144, pal::kPanelTop);
+  const char* const labels[3] = {"New Career", "Continue Game", "Quit"};
+  for (int i = 0; i < 3; ++i) DrawButton(cr, 640, 48 * i, 220, 48, labels[i], Look::Lit, 18, 9);
+  // Face thumbnails: the same nine people as the face pictures.
+  FillRect(cr, 651, 227, 365, 171, pal::kNight);
+  for (int f = 1; f <= 9; ++f) {
+    if (f <= 4) DrawFace(cr, 651 + 73 * f, 227, 73, 86, f);
+    else DrawFace(cr, 651 + 73 * (f - 5), 313, 73, 85, f);
+  }
+  // Flags and the lit start button.
+  for (int k = 0; k < 6; ++k) DrawFlag(cr, 43 * k, 767, 43, 30, k + 1);
+  FillRect(cr, 96, 798, 139, 32, pal::kPanelTop);
+  DrawButton(cr, 96, 798, 139, 32, "Start", Look::Lit, 15, 8);
+  // The skill page's lit pieces.
+  FillRect(cr, 0, 830, 278, 128, pal::kPanelTop);
+  for (int i = 0; i < 4; ++i) DrawButton(cr, 0, 830 + 24 * i, 150, 24, kSkillNames[i], Look::Lit, 13, 6);
+  DrawButton(cr, 150, 830, 24, 24, "", Look::Lit, 12, 5);
+  DrawIcon(cr, Icon::Minus, 162, 842, 16);
+  DrawButton(cr, 174, 830, 24, 24, "", Look::Lit, 12, 5);
+  DrawIcon(cr, Icon::Plus, 186, 842, 16);
+  DrawButton(cr, 198, 830, 34, 24, "", Look::Lit, 12, 5);
+  DrawIcon(cr, Icon::ArrowLeft, 215, 842, 18);
+  DrawButton(cr, 232, 830, 34, 24, "", Look::Lit, 12, 5);
+  DrawIcon(cr, Icon::ArrowRight, 249, 842, 18);
+  DrawButton(cr, 0, 926, 139, 32, "Reset", Look::Lit, 15, 8);
+  DrawButton(cr, 139, 926, 139, 32, "Continue", Look::Lit, 15, 8);
+}
+
+}  // namespace
+
+bool GenerateSelectPicture(const std::string& gfxDir) {
+  Canvas canvas(1024, 1024);
+  cairo_t* cr = canvas.cr();
+  FillRect(cr, 0, 0, 1024, 1024, pal::kNight);
+  DrawBackground(cr);
+  DrawSkillPanel(cr);
+  DrawSkillBars(cr);
+  DrawHelpPanel(cr);
+  DrawBottomBars(cr);
+  DrawNationalityPanel(cr);
+  DrawAtlas(cr);
+  return canvas.Save(gfxDir + "/select.jpg");
+}
