@@ -1,6 +1,7 @@
 // tiff.cpp: TIFF decoding of the imaging kit, over libtiff reading from memory.
 #include <tiffio.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "platform/imaging/imaging.h"
@@ -58,6 +59,7 @@ bool DecodeTiff(ImgImage* image, const uint8_t* data, size_t size) {
   TIFFGetFieldDefaulted(tif, TIFFTAG_EXTRASAMPLES, &extraCount, &extra);
   bool ok = w > 0 && h > 0 && w <= static_cast<uint32_t>(kImgMaxSide) && h <= static_cast<uint32_t>(kImgMaxSide) &&
             Allocate(image, static_cast<int>(w), static_cast<int>(h));
+  const bool unassociated = extraCount > 0 && extra && extra[0] == EXTRASAMPLE_UNASSALPHA;
   // The RGBA reader packs each pixel into a 32-bit word; it is unpacked into bytes in place.
   if (ok) {
     uint32_t* words = reinterpret_cast<uint32_t*>(image->pixels);
@@ -69,6 +71,9 @@ bool DecodeTiff(ImgImage* image, const uint8_t* data, size_t size) {
       p[1] = static_cast<uint8_t>(TIFFGetG(v));
       p[2] = static_cast<uint8_t>(TIFFGetB(v));
       p[3] = static_cast<uint8_t>(TIFFGetA(v));
+      // The RGBA reader premultiplies unassociated alpha; the engine wants the colours as stored.
+      if (unassociated && p[3] != 0 && p[3] != 255)
+        for (int c = 0; c < 3; ++c) p[c] = static_cast<uint8_t>(std::min(255, (p[c] * 255 + p[3] / 2) / p[3]));
     }
   }
   TIFFClose(tif);
