@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -222,14 +223,17 @@ bool PickNames(const std::string& path, Pick pick, bool allowBlank, const char* 
                std::vector<std::string>& names) {
   std::vector<std::string> lines;
   if (!ReadLines(path, lines)) return false;
+  std::set<std::string> taken;
+  for (const std::string& n : names) taken.insert(Folded(n));
   for (size_t limit : {kPreferredLength, size_t(19)}) {
     std::vector<std::string> candidates;
+    std::set<std::string> seen = taken;
     for (const std::string& line : lines) {
       if (line[0] == '#') continue;
       std::string name;
       if (!CleanName(line, allowBlank, name) || name.size() < 3 || name.size() > limit) continue;
       if (lastLetters != nullptr && std::string(lastLetters).find(name.back()) == std::string::npos) continue;
-      if (Contains(candidates, name) || Contains(names, name)) continue;
+      if (!seen.insert(Folded(name)).second) continue;
       candidates.push_back(name);
     }
     if (candidates.size() < size_t(count)) continue;

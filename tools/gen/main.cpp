@@ -14,8 +14,6 @@
 
 // Stands in for the pictures module until it is linked in; the real one overrides this weak default.
 __attribute__((weak)) bool GeneratePictures(const std::string&) { return true; }
-__attribute__((weak)) bool GenerateSounds(const std::string&) { return true; }
-__attribute__((weak)) bool GenerateData(const std::string&, const std::string&) { return true; }
 
 static bool MakeFolder(const std::string& path) {
   if (mkdir(path.c_str(), 0755) == 0 || errno == EEXIST) return true;
