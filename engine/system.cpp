@@ -33,10 +33,19 @@ char* KSystem::ResolveAppPath(const char* name) {
   if (appFolder[0] == 0) LocateAppFolder();
   if (!name) name = "";
   if (name[0] == '\\' || name[0] == ':' || name[0] == '/') ++name;
-  if (name[0] != 0 && name[1] == ':')
-    std::snprintf(pathBuffer, sizeof pathBuffer, "%s", name);
-  else
-    std::snprintf(pathBuffer, sizeof pathBuffer, "%s\\%s", appFolder, name);
+  // "%s" or "%s\\%s", cut at 259 characters; the open that follows then fails in the caller's way.
+  size_t length = 0;
+  auto append = [&length](const char* text) {
+    while (*text && length < sizeof pathBuffer - 1) pathBuffer[length++] = *text++;
+  };
+  if (name[0] != 0 && name[1] == ':') {
+    append(name);
+  } else {
+    append(appFolder);
+    append("\\");
+    append(name);
+  }
+  pathBuffer[length] = 0;
   for (char* p = pathBuffer; *p; ++p)
     if (*p == '/') *p = '\\';
   return pathBuffer;

@@ -105,6 +105,20 @@ class Program {
     return id;
   }
 
+  // Waits until the program runs its frame loop: F12 writes a screenshot only from inside the loop.
+  // The screenshots it made are removed again.
+  bool AwaitFrameLoop() {
+    fs::path shot = folder_ / "screenshot.jpg";
+    bool running = WaitFor([&] {
+      Key("F12");
+      return WaitFor([&] { return fs::exists(shot); }, 500ms);
+    });
+    std::this_thread::sleep_for(200ms);  // the launcher writes its pair while F12 is held
+    fs::remove(shot);
+    fs::remove(folder_ / "screenshot.tga");
+    return running;
+  }
+
   // Waits for the program's end; its exit code, or -1 if it did not end in time.
   int AwaitExit(std::chrono::milliseconds limit = 20s) {
     int status = 0;

@@ -10,6 +10,7 @@ TEST(Launcher, EscapeEndsTheProgramWithoutWritingPrefs) {
   program.Start();
   std::string window = program.AwaitWindow(400, 300);
   ASSERT_FALSE(window.empty()) << "the 400x300 launcher window did not appear";
+  ASSERT_TRUE(program.AwaitFrameLoop());
   Program::Key("Escape");
   EXPECT_EQ(program.AwaitExit(), 0);
   EXPECT_FALSE(e2e::fs::exists(program.Folder() / "prefs"));
@@ -21,6 +22,7 @@ TEST(Launcher, ClosingTheWindowEndsTheProgramWithoutWritingPrefs) {
   program.Start();
   std::string window = program.AwaitWindow(400, 300);
   ASSERT_FALSE(window.empty()) << "the 400x300 launcher window did not appear";
+  ASSERT_TRUE(program.AwaitFrameLoop());
   Program::Close(window);
   EXPECT_EQ(program.AwaitExit(), 0);
   EXPECT_FALSE(e2e::fs::exists(program.Folder() / "prefs"));
