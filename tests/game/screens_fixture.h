@@ -1,0 +1,110 @@
+// screens_fixture.h: what the screen-machine, hotspot, preferences and launcher tests share: files in
+// the test's scratch folder named the game's way, a window with a cleared frame, pixel reads, a small
+// Targa writer for test pictures, and the real pointer and left button of the X display.
+#pragma once
+
+#include <GL/gl.h>
+#include <SDL.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "game/game.h"
+
+namespace screens_fixture {
+
+// A name relative to the program's folder (the test program's folder) for a file of the test's
+// scratch folder, which lies in "tmp/<test name>" below it.
+inline std::string ScratchName(const std::string& file) {
+  std::string tmp = VARNHOLM_TEST_TMP;
+  std::string relative = tmp.substr(tmp.rfind("/tmp/") + 1) + "/" + file;
+  for (char& c : relative)
+    if (c == '/') c = '\\';
+  return relative;
+}
+
+inline std::string ScratchPath(const std::string& file) { return std::string(VARNHOLM_TEST_TMP) + "/" + file; }
+
+inline void WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
+  FILE* f = std::fopen(path.c_str(), "wb");
+  if (!f) return;
+  std::fwrite(bytes.data(), 1, bytes.size(), f);
+  std::fclose(f);
+}
+
+inline std::vector<uint8_t> ReadBytes(const std::string& path) {
+  std::vector<uint8_t> bytes;
+  FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) return bytes;
+  int c;
+  while ((c = std::fgetc(f)) != EOF) bytes.push_back(uint8_t(c));
+  std::fclose(f);
+  return bytes;
+}
+
+struct Rgba {
+  uint8_t r, g, b, a;
+};
+
+// An uncompressed 32-bit Targa, top row first, every pixel from fill(x, y).
+template <typename Fill>
+void WriteTarga(const std::string& path, int width, int height, Fill fill) {
+  std::vector<uint8_t> bytes(18, 0);
+  bytes[2] = 2;  // uncompressed true colour
+  bytes[12] = uint8_t(width), bytes[13] = uint8_t(width >> 8);
+  bytes[14] = uint8_t(height), bytes[15] = uint8_t(height >> 8);
+  bytes[16] = 32;
+  bytes[17] = 0x28;  // 8 alpha bits, top-left origin
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      Rgba p = fill(x, y);
+      bytes.insert(bytes.end(), {p.b, p.g, p.r, p.a});
+    }
+  WriteBytes(path, bytes);
+}
+
+// The colour at screen pixel (x, y) of the back buffer (y counted from the top).
+inline Rgba ReadPixel(int x, int y) {
+  uint8_t p[4] = {};
+  glReadBuffer(GL_BACK);
+  glReadPixels(x, KDisplay::WindowHeight() - 1 - y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, p);
+  return {p[0], p[1], p[2], p[3]};
+}
+
+// Clears the frame and sets the view, as each frame of the game's loops does.
+inline void BeginFrame() {
+  KGraphic::ResetView();
+  KGraphic::ApplyViewTransform(0, 0, 0, 1.0f, 1);
+}
+
+// The real pointer, moved inside the game window.
+inline void MovePointer(int x, int y) {
+  SDL_WarpMouseInWindow(SDL_GL_GetCurrentWindow(), x, y);
+  SDL_PumpEvents();
+}
+
+// The host keeps the button's state from the window system's input events, so the tests pump them
+// while they wait for a change, as the game's frames do.
+inline void AwaitLeftButton(bool held) {
+  for (int i = 0; i < 200; ++i) {
+    SDL_PumpEvents();
+    if (KControls::IsLeftButtonHeld() == held) return;
+    SDL_Delay(5);
+  }
+}
+
+// Presses the real left button (XTest, through xdotool) and lets it go after releaseAfterMs in the
+// background, so that a wait for the release inside the game returns.
+inline void PressLeftButton(int releaseAfterMs) {
+  std::system("xdotool mousedown 1");
+  AwaitLeftButton(true);
+  std::string release = "(sleep " + std::to_string(releaseAfterMs / 1000.0) + "; xdotool mouseup 1) &";
+  std::system(release.c_str());
+}
+
+inline void AwaitLeftButtonUp() { AwaitLeftButton(false); }
+
+}  // namespace screens_fixture
