@@ -57,6 +57,9 @@ class KSound {
   void BeginStreaming(uint8_t loop);
   // Stops and silences the stream and rewinds it; the thread idles on until halted.
   void EndStreaming();
+  // Decodes the next 16384 bytes into half 0 or 1 of the ring. The stream thread's work, under the
+  // object's lock; the benchmark times it from its own thread while the stream idles.
+  void RefillHalfFromOgg(int half);
 
   // ---- the memory file: vorbisfile's read, seek, close and tell over `memoryData`; source = KSound ----
   static size_t ReadFromMemoryFile(void* buffer, size_t size, size_t count, void* source);
@@ -104,7 +107,6 @@ class KSound {
   void HaltStreamThread();
   bool LaunchStreamThread();
   static void StreamThreadMain(void* self);
-  void RefillHalfFromOgg(int half);
 
   int16_t voiceCount;
   std::atomic<int32_t> volume;  // read whole by the stream thread

@@ -155,15 +155,21 @@ inline Bytes EncodeOggTone(int channels, int rate, double seconds, double hz, fl
   return out;
 }
 
-// A file in the test program's scratch folder holding these bytes; returns its path.
-inline std::string WriteTempFile(const std::string& name, const Bytes& bytes) {
-  std::string path = std::string(VARNHOLM_TEST_TMP) + "/" + name;
+// A file holding these bytes (replaced if it exists); returns its path.
+inline std::string WriteBytesFile(const std::string& path, const Bytes& bytes) {
   if (FILE* f = std::fopen(path.c_str(), "wb")) {
     if (!bytes.empty()) std::fwrite(bytes.data(), 1, bytes.size(), f);
     std::fclose(f);
   }
   return path;
 }
+
+#ifdef VARNHOLM_TEST_TMP
+// A file in the test program's scratch folder.
+inline std::string WriteTempFile(const std::string& name, const Bytes& bytes) {
+  return WriteBytesFile(std::string(VARNHOLM_TEST_TMP) + "/" + name, bytes);
+}
+#endif
 
 // Peak absolute sample of an interleaved stereo block.
 inline int Peak(const std::vector<int16_t>& block) {
