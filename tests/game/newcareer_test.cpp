@@ -87,12 +87,33 @@ void CheckWorld() {
       ASSERT_TRUE(skill >= 0 && skill <= 100) << i;
     ASSERT_NE(p.teamId, 0) << i;
     ASSERT_NE(p.teamId, 174) << "the file's last team never gets a squad";
+    ASSERT_GE(p.firstName, 1);
+    // Names come from the pool of the nationality he was last named under: a free player's own, a
+    // home-grown squad member's team code; one whose five-in-nine draw failed keeps his first names
+    // while his nationality is the team's nation value 1..8.
     if (p.teamId == -1) {
       ASSERT_TRUE(p.nationality >= 1 && p.nationality <= 63) << i;
+      EXPECT_EQ(gFirstNames[p.firstName].pool, NamePoolOfNationality(p.nationality)) << i;
+    } else if (p.nationality == gTeams[p.teamId].nationality) {
+      EXPECT_EQ(gFirstNames[p.firstName].pool, NamePoolOfNationality(p.nationality)) << i;
     }
-    // The name comes from the pool of the nationality he was named under: his own, or (when the
-    // five-in-nine draw failed) the one he had before joining.
-    ASSERT_GE(p.firstName, 1);
+    if (p.surname >= 0) {
+      EXPECT_EQ(gSurnames[p.surname].pool, gFirstNames[p.firstName].pool) << i;
+    }
+    // A keeper's prestige: goalkeeping / 4 plus 0..4, and in a squad fame / 5 + 66 - 3 x his first
+    // shirt (1, 12 or 22 by slot, even when renumbered later).
+    if (p.role == PlayerRole::Goalkeeper) {
+      int extra = p.prestige - p.goalkeeping / 4;
+      if (p.teamId > 0) {
+        const TeamRecord& team = gTeams[p.teamId];
+        int slot = 0;
+        while (slot < 3 && team.squad[slot] != i) ++slot;
+        ASSERT_LT(slot, 3) << i;
+        const int firstShirts[3] = {1, 12, 22};
+        extra -= team.fame / 5 + 66 - 3 * firstShirts[slot];
+      }
+      EXPECT_TRUE(extra >= 0 && extra <= 4) << "keeper " << i << " prestige " << p.prestige;
+    }
   }
   EXPECT_EQ(keepers, 699);
   EXPECT_EQ(keepersWithoutTeam, 180);
