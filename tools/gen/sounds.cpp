@@ -566,8 +566,8 @@ std::vector<float> RenderLoop(Song song, double loopSeconds, uint32_t seed) {
   return std::vector<float>(both.begin() + long(half), both.begin() + long(2 * half));
 }
 
-// The title theme, in C major at 112 beats a minute: an intro, the tune twice, a bridge, the tune,
-// and a closing cadence that rings out.
+// The title theme, in C major at 112 beats a minute: an intro, the tune twice, a bridge, a quiet
+// interlude, the tune, and a closing cadence that rings out.
 std::vector<float> MakeTheme() {
   Song song{60.0 / 112, {}, {}};
   const double b = song.beat;
@@ -594,6 +594,10 @@ std::vector<float> MakeTheme() {
   m = t;
   AddBackingBars(song, t, bridge, 2);
   AddMelody(song.echoed, m, b, tuneBridge, Instrument::Bell, 0.25f, 0.2f);
+  // A quiet four-bar breath before the last verse.
+  m = t;
+  AddBackingBars(song, t, {"Am", "F", "C", "G"}, 2);
+  AddMelody(song.echoed, m, b, "E5:3 C5:1  A4:3 C5:1  G4:2 E5:2  D5:3 r:1", Instrument::Bell, 0.18f, -0.2f);
   song.notes.push_back({t - 0.001, 0.1, 49, 0.35f, Instrument::Crash, -0.3f});
   m = t;
   AddBackingBars(song, t, verse, 1);
