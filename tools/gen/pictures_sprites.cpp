@@ -33,7 +33,7 @@ bool DrawPointerShadow(const std::string& path) {
   Canvas canvas(32, 32);
   cairo_t* cr = canvas.cr();
   ArrowPath(cr);
-  cairo_set_source_rgba(cr, 0, 0, 0, 0.8);
+  cairo_set_source_rgba(cr, 0, 0, 0, 1);  // the game draws it at half opacity
   cairo_fill_preserve(cr);
   cairo_set_line_width(cr, 1.6);
   cairo_stroke(cr);

@@ -1,0 +1,410 @@
+// The generated pictures against the rectangle inventory in tools/data/rects_*.txt (format: rects.md).
+//
+// Each picture of the inventory is decoded from the built program folder's gfx/ and checked for its
+// size and for every rectangle: inside the picture, and holding what the screens expect there.
+#include <gtest/gtest.h>
+
+#include <jpeglib.h>
+#include <png.h>
+
+#include <algorithm>
+#include <cmath>
+#include <csetjmp>
+#include <cstdint>
+#include <cstdio>
+#include <dirent.h>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Image {
+  int width = 0, height = 0;
+  std::vector<uint8_t> rgba;  // straight alpha, rows top-down
+  const uint8_t* At(int x, int y) const { return &rgba[(size_t(y) * size_t(width) + size_t(x)) * 4]; }
+};
+
+// ---------------------------------------------------------------------------------------------
+// Decoders (only what the generator writes: RGBA PNG, baseline JPEG, uncompressed 32-bit TGA)
+// ---------------------------------------------------------------------------------------------
+
+Image ReadPng(const std::string& path) {
+  Image image;
+  png_image png{};
+  png.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_file(&png, path.c_str())) return image;
+  png.format = PNG_FORMAT_RGBA;
+  std::vector<uint8_t> pixels(PNG_IMAGE_SIZE(png));
+  if (!png_image_finish_read(&png, nullptr, pixels.data(), 0, nullptr)) return image;
+  image.width = int(png.width);
+  image.height = int(png.height);
+  image.rgba = std::move(pixels);
+  return image;
+}
+
+struct JpegError {
+  jpeg_error_mgr manager;
+  jmp_buf jump;
+};
+
+void OnJpegError(j_common_ptr info) { longjmp(reinterpret_cast<JpegError*>(info->err)->jump, 1); }
+
+// Decodes into *image; false on a libjpeg error. Nothing set before the setjmp is changed after it.
+bool DecodeJpeg(FILE* file, Image* image) {
+  jpeg_decompress_struct info;
+  JpegError error;
+  info.err = jpeg_std_error(&error.manager);
+  error.manager.error_exit = OnJpegError;
+  if (setjmp(error.jump)) {
+    jpeg_destroy_decompress(&info);
+    return false;
+  }
+  jpeg_create_decompress(&info);
+  jpeg_stdio_src(&info, file);
+  jpeg_read_header(&info, TRUE);
+  info.out_color_space = JCS_RGB;
+  jpeg_start_decompress(&info);
+  image->width = int(info.output_width);
+  image->height = int(info.output_height);
+  image->rgba.resize(size_t(image->width) * size_t(image->height) * 4);
+  std::vector<uint8_t> row(size_t(image->width) * 3);
+  while (info.output_scanline < info.output_height) {
+    const int y = int(info.output_scanline);
+    JSAMPROW rows[1] = {row.data()};
+    jpeg_read_scanlines(&info, rows, 1);
+    for (int x = 0; x < image->width; ++x) {
+      uint8_t* out = &image->rgba[(size_t(y) * size_t(image->width) + size_t(x)) * 4];
+      out[0] = row[size_t(x) * 3];
+      out[1] = row[size_t(x) * 3 + 1];
+      out[2] = row[size_t(x) * 3 + 2];
+      out[3] = 255;
+    }
+  }
+  jpeg_finish_decompress(&info);
+  jpeg_destroy_decompress(&info);
+  return true;
+}
+
+Image ReadJpeg(const std::string& path) {
+  Image image;
+  FILE* file = std::fopen(path.c_str(), "rb");
+  if (file == nullptr) return image;
+  if (!DecodeJpeg(file, &image)) image = Image{};
+  std::fclose(file);
+  return image;
+}
+
+Image ReadTga(const std::string& path) {
+  Image image;
+  std::ifstream in(path, std::ios::binary);
+  uint8_t header[18];
+  if (!in.read(reinterpret_cast<char*>(header), 18)) return image;
+  if (header[2] != 2 || header[16] != 32) return image;  // uncompressed true-colour, 32 bits only
+  const int width = header[12] | header[13] << 8, height = header[14] | header[15] << 8;
+  const bool topDown = (header[17] & 0x20) != 0;
+  in.seekg(18 + header[0]);
+  std::vector<uint8_t> bgra(size_t(width) * size_t(height) * 4);
+  if (!in.read(reinterpret_cast<char*>(bgra.data()), std::streamsize(bgra.size()))) return image;
+  image.width = width;
+  image.height = height;
+  image.rgba.resize(bgra.size());
+  for (int y = 0; y < height; ++y) {
+    const int row = topDown ? y : height - 1 - y;
+    for (int x = 0; x < width; ++x) {
+      const uint8_t* p = &bgra[(size_t(row) * size_t(width) + size_t(x)) * 4];
+      uint8_t* out = &image.rgba[(size_t(y) * size_t(width) + size_t(x)) * 4];
+      out[0] = p[2];
+      out[1] = p[1];
+      out[2] = p[0];
+      out[3] = p[3];
+    }
+  }
+  return image;
+}
+
+Image ReadPicture(const std::string& path) {
+  const std::string ext = path.size() >= 4 ? path.substr(path.size() - 4) : "";
+  if (ext == ".png") return ReadPng(path);
+  if (ext == ".jpg") return ReadJpeg(path);
+  if (ext == ".tga") return ReadTga(path);
+  return Image{};
+}
+
+// ---------------------------------------------------------------------------------------------
+// The inventory
+// ---------------------------------------------------------------------------------------------
+
+struct Rect {
+  int left = 0, top = 0, right = 0, bottom = 0;
+  std::vector<std::string> checks;
+  std::string overFile;  // for "over" and "over-in": the picture holding the unlit look ("" = same)
+  int overX = -1, overY = -1;
+  std::string where;     // inventory file and line, for messages
+};
+
+struct Picture {
+  std::string file;
+  int width = 0, height = 0;
+  std::vector<Rect> rects;
+};
+
+Rect MakeRect(int left, int top, int right, int bottom, std::vector<std::string> checks, int overX = -1,
+              int overY = -1) {
+  Rect r;
+  r.left = left;
+  r.top = top;
+  r.right = right;
+  r.bottom = bottom;
+  r.checks = std::move(checks);
+  r.overX = overX;
+  r.overY = overY;
+  return r;
+}
+
+// Parses one inventory file into pictures; a malformed line is reported in errors.
+void ParseInventory(std::istream& in, const std::string& name, std::vector<Picture>& pictures,
+                    std::vector<std::string>& errors) {
+  std::string line;
+  for (int number = 1; std::getline(in, line); ++number) {
+    const std::string where = name + ":" + std::to_string(number);
+    const size_t hash = line.find('#');
+    std::istringstream words(line.substr(0, hash));
+    std::string keyword;
+    if (!(words >> keyword)) continue;
+    if (keyword == "picture") {
+      Picture p;
+      if (!(words >> p.file >> p.width >> p.height)) errors.push_back(where + ": bad picture line");
+      pictures.push_back(p);
+      continue;
+    }
+    if (keyword != "rect" || pictures.empty()) {
+      errors.push_back(where + ": expected a picture or rect line");
+      continue;
+    }
+    Rect r;
+    r.where = where;
+    if (!(words >> r.left >> r.top >> r.right >> r.bottom)) {
+      errors.push_back(where + ": bad rectangle");
+      continue;
+    }
+    std::string check;
+    while (words >> check) {
+      if (check == "over") {
+        if (!(words >> r.overX >> r.overY)) errors.push_back(where + ": over needs X Y");
+      } else if (check == "over-in") {
+        if (!(words >> r.overFile >> r.overX >> r.overY)) errors.push_back(where + ": over-in needs FILE X Y");
+      } else if (check == "ink" || check == "opaque" || check == "sprite" || check == "clear-corners" ||
+                 check == "covered" ||
+                 check == "dark" || check == "light" || check == "mid" || check == "calm") {
+        r.checks.push_back(check);
+      } else {
+        errors.push_back(where + ": unknown check " + check);
+      }
+    }
+    pictures.back().rects.push_back(r);
+  }
+}
+
+std::vector<Picture> LoadInventory(std::vector<std::string>& errors) {
+  const std::string folder = std::string(VARNHOLM_SOURCE_DIR) + "/tools/data";
+  std::vector<std::string> names;
+  if (DIR* dir = opendir(folder.c_str())) {
+    while (dirent* entry = readdir(dir)) {
+      const std::string name = entry->d_name;
+      if (name.rfind("rects_", 0) == 0 && name.size() > 4 && name.substr(name.size() - 4) == ".txt")
+        names.push_back(name);
+    }
+    closedir(dir);
+  }
+  std::sort(names.begin(), names.end());
+  std::vector<Picture> pictures;
+  for (const std::string& name : names) {
+    std::ifstream in(folder + "/" + name);
+    ParseInventory(in, name, pictures, errors);
+  }
+  if (names.empty()) errors.push_back("no rects_*.txt in " + folder);
+  return pictures;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The checks
+// ---------------------------------------------------------------------------------------------
+
+struct Measure {
+  double meanLuma = 0, stdLuma = 0, minLuma = 255, maxLuma = 0;
+  int visible = 0, clear = 0, solid = 0, faint = 0, count = 0;
+};
+
+double Luma(const uint8_t* p) { return 0.2126 * p[0] + 0.7152 * p[1] + 0.0722 * p[2]; }
+
+Measure MeasureRect(const Image& image, int left, int top, int right, int bottom) {
+  Measure m;
+  double sum = 0, sumSq = 0;
+  for (int y = top; y < bottom; ++y) {
+    for (int x = left; x < right; ++x) {
+      const uint8_t* p = image.At(x, y);
+      ++m.count;
+      if (p[3] == 0) ++m.clear;
+      if (p[3] == 255) ++m.solid;
+      if (p[3] < 64) ++m.faint;
+      if (p[3] < 128) continue;
+      const double l = Luma(p);
+      ++m.visible;
+      sum += l;
+      sumSq += l * l;
+      m.minLuma = std::min(m.minLuma, l);
+      m.maxLuma = std::max(m.maxLuma, l);
+    }
+  }
+  if (m.visible > 0) {
+    m.meanLuma = sum / m.visible;
+    m.stdLuma = std::sqrt(std::max(0.0, sumSq / m.visible - m.meanLuma * m.meanLuma));
+  }
+  return m;
+}
+
+bool Inside(const Image& image, int left, int top, int right, int bottom) {
+  return left >= 0 && top >= 0 && left < right && top < bottom && right <= image.width && bottom <= image.height;
+}
+
+// Every failed expectation of one rectangle, as readable sentences; empty when it holds.
+std::vector<std::string> CheckRect(const Image& image, const Rect& r, const Image* overImage) {
+  std::vector<std::string> failures;
+  if (!Inside(image, r.left, r.top, r.right, r.bottom)) {
+    failures.push_back("lies outside the picture");
+    return failures;
+  }
+  const Measure m = MeasureRect(image, r.left, r.top, r.right, r.bottom);
+  char text[160];
+  for (const std::string& c : r.checks) {
+    bool ok = true;
+    if (c == "ink") ok = m.visible > 0 && m.maxLuma - m.minLuma >= 40;
+    if (c == "opaque") ok = m.solid == m.count;
+    if (c == "covered") ok = m.faint == 0;
+    if (c == "dark") ok = m.visible > 0 && m.meanLuma <= 80;
+    if (c == "light") ok = m.visible > 0 && m.meanLuma >= 180;
+    if (c == "mid") ok = m.visible > 0 && m.meanLuma >= 80 && m.meanLuma <= 175;
+    if (c == "calm") ok = m.stdLuma <= 14;
+    if (c == "sprite") ok = m.clear > 0 && m.solid > 0;
+    if (c == "clear-corners") {
+      const int corners[4][2] = {{r.left, r.top}, {r.right - 1, r.top}, {r.left, r.bottom - 1},
+                                 {r.right - 1, r.bottom - 1}};
+      for (const auto& k : corners) ok = ok && image.At(k[0], k[1])[3] == 0;
+    }
+    if (!ok) {
+      std::snprintf(text, sizeof text, "fails '%s' (mean %.0f, sd %.1f, range %.0f..%.0f, %d clear of %d)",
+                    c.c_str(), m.meanLuma, m.stdLuma, m.minLuma, m.maxLuma, m.clear, m.count);
+      failures.push_back(text);
+    }
+  }
+  if (r.overX >= 0) {
+    const int w = r.right - r.left, h = r.bottom - r.top;
+    if (overImage == nullptr || !Inside(*overImage, r.overX, r.overY, r.overX + w, r.overY + h)) {
+      failures.push_back("its unlit place lies outside its picture");
+    } else {
+      const Measure unlit = MeasureRect(*overImage, r.overX, r.overY, r.overX + w, r.overY + h);
+      if (m.meanLuma < unlit.meanLuma + 6) {
+        std::snprintf(text, sizeof text, "lit look (mean %.0f) is not brighter than its unlit place (mean %.0f)",
+                      m.meanLuma, unlit.meanLuma);
+        failures.push_back(text);
+      }
+    }
+  }
+  return failures;
+}
+
+std::string GfxPath(const std::string& file) { return std::string(VARNHOLM_PROGRAM_DIR) + "/gfx/" + file; }
+
+// ---------------------------------------------------------------------------------------------
+// Tests
+// ---------------------------------------------------------------------------------------------
+
+TEST(PictureInventory, ParsesAndNamesEveryPictureOnce) {
+  std::vector<std::string> errors;
+  const std::vector<Picture> pictures = LoadInventory(errors);
+  for (const std::string& e : errors) ADD_FAILURE() << e;
+  std::vector<std::string> files;
+  for (const Picture& p : pictures) {
+    EXPECT_FALSE(p.rects.empty()) << p.file << " has no rectangles";
+    files.push_back(p.file);
+  }
+  std::sort(files.begin(), files.end());
+  EXPECT_EQ(std::adjacent_find(files.begin(), files.end()), files.end()) << "a picture is listed twice";
+  // The pointer pictures are opened by lower-cased names, so they must be stored that way.
+  for (const char* f : {"pointer.png", "pointer2.png", "pointer_s.tga"})
+    EXPECT_NE(std::find(files.begin(), files.end(), f), files.end()) << f;
+}
+
+TEST(PictureInventory, EveryRectangleHoldsWhatItsScreenExpects) {
+  std::vector<std::string> errors;
+  const std::vector<Picture> pictures = LoadInventory(errors);
+  ASSERT_TRUE(errors.empty());
+  std::vector<std::pair<std::string, Image>> decoded;
+  auto find = [&](const std::string& file) -> const Image* {
+    for (const auto& d : decoded)
+      if (d.first == file) return d.second.width > 0 ? &d.second : nullptr;
+    decoded.emplace_back(file, ReadPicture(GfxPath(file)));
+    return decoded.back().second.width > 0 ? &decoded.back().second : nullptr;
+  };
+  for (const Picture& p : pictures) {
+    const Image* image = find(p.file);
+    if (image == nullptr) {
+      ADD_FAILURE() << p.file << " is missing or does not decode";
+      continue;
+    }
+    EXPECT_EQ(image->width, p.width) << p.file;
+    EXPECT_EQ(image->height, p.height) << p.file;
+    for (const Rect& r : p.rects) {
+      const Image* over = r.overFile.empty() ? image : find(r.overFile);
+      for (const std::string& f : CheckRect(*image, r, over))
+        ADD_FAILURE() << r.where << " " << p.file << " (" << r.left << "," << r.top << ")-(" << r.right << ","
+                      << r.bottom << ") " << f;
+    }
+  }
+}
+
+// The checks themselves, on small made-up pictures: each case must pass or fail as stated, so that a
+// blank, misplaced or see-through picture cannot slip through.
+TEST(PictureInventory, ChecksTellBlankFromDrawn) {
+  Image flat{8, 8, std::vector<uint8_t>(8 * 8 * 4, 0)};
+  for (size_t i = 0; i < flat.rgba.size(); i += 4) flat.rgba[i + 3] = 255;  // opaque black
+  Image drawn = flat;
+  for (int x = 2; x < 6; ++x) {
+    uint8_t* p = &drawn.rgba[(size_t(4) * 8 + size_t(x)) * 4];
+    p[0] = p[1] = p[2] = 250;
+  }
+  Image cutout = drawn;
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 8; ++x)
+      if (y != 4) cutout.rgba[(size_t(y) * 8 + size_t(x)) * 4 + 3] = 0;
+  struct Case {
+    const char* name;
+    const Image* image;
+    Rect rect;
+    bool holds;
+  };
+  const Case cases[] = {
+      {"flat is blank", &flat, MakeRect(0, 0, 8, 8, {"ink"}), false},
+      {"a line is ink", &drawn, MakeRect(0, 0, 8, 8, {"ink"}), true},
+      {"outside", &drawn, MakeRect(4, 4, 9, 8, {}), false},
+      {"empty rectangle", &drawn, MakeRect(3, 3, 3, 5, {}), false},
+      {"flat is dark and calm", &flat, MakeRect(0, 0, 8, 8, {"dark", "calm", "opaque"}), true},
+      {"a bright line is not calm", &drawn, MakeRect(0, 3, 8, 6, {"calm"}), false},
+      {"black is not light", &flat, MakeRect(0, 0, 8, 8, {"light"}), false},
+      {"an opaque picture is no sprite", &drawn, MakeRect(0, 0, 8, 8, {"sprite"}), false},
+      {"a cut-out is a sprite", &cutout, MakeRect(0, 0, 8, 8, {"sprite", "clear-corners"}), true},
+      {"a drawn corner is not clear", &drawn, MakeRect(0, 0, 8, 8, {"clear-corners"}), false},
+      {"a cut-out is not opaque", &cutout, MakeRect(0, 0, 8, 8, {"opaque"}), false},
+      {"clear pixels are not covered", &cutout, MakeRect(0, 0, 2, 2, {"covered"}), false},
+      {"lit over its plate", &drawn, MakeRect(0, 4, 8, 5, {}, 0, 0), true},
+      {"lit no brighter than its plate", &flat, MakeRect(0, 4, 8, 5, {}, 0, 0), false},
+  };
+  for (const Case& c : cases) {
+    const bool holds = CheckRect(*c.image, c.rect, c.image).empty();
+    EXPECT_EQ(holds, c.holds) << c.name;
+  }
+}
+
+}  // namespace
