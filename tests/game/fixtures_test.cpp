@@ -122,6 +122,30 @@ TEST(GenerateFixtures, RotationAndSlotsWithoutShuffle) {
     }
 }
 
+TEST(GenerateFixtures, ShuffleOfFifteenSwapAttempts) {
+  // Day 1 shows the shuffled list whole: slot i pairs t[i+1] with t[m-i], t[i+1] at home on even slots.
+  for (int m : {6, 18, 24}) {
+    for (uint32_t seed = 0; seed < 40; ++seed) {
+      std::vector<int16_t> ids = MakeDivision(m);
+      std::vector<int16_t> t(1, 0);
+      t.insert(t.end(), ids.begin(), ids.end());
+      SeedRandom(seed);
+      for (int attempt = 0; attempt < 15; ++attempt) {
+        int a = DrawRandom() % m - 2;
+        int b = DrawRandom() % m - 2;
+        if (a != b && a > 0 && b > 0) std::swap(t[a], t[b]);
+      }
+      SeedRandom(seed);
+      GenerateFixtures(0);
+      for (int i = 0; i < m / 2; ++i) {
+        Fixture f = At(1, i);
+        EXPECT_EQ(i % 2 == 0 ? f.home : f.away, t[i + 1]) << "m " << m << " seed " << seed << " slot " << i;
+        EXPECT_EQ(i % 2 == 0 ? f.away : f.home, t[m - i]) << "m " << m << " seed " << seed << " slot " << i;
+      }
+    }
+  }
+}
+
 TEST(GenerateFixtures, DrawsAndSmallDivisions) {
   // The first 30 draws of a call are the shuffle's and there are no others.
   for (int m : {1, 6, 18}) {

@@ -189,8 +189,16 @@ TEST_F(NewCareerTest, FixtureWorldIsCompleteAndRepeatable) {
   CheckWorld();
   EXPECT_EQ(gPlayers[0].firstName, 3) << "player 0 is never generated";
   EXPECT_EQ(gCareer.face, 6);
+  // The order of the first draws: retirement age, then player 1's condition, nationality test and
+  // nationality.
   SeedRandom(seed);
-  EXPECT_EQ(gCareer.retirementAge, DrawRandom() % 9 + 34) << "the first draw";
+  EXPECT_EQ(gCareer.retirementAge, DrawRandom() % 9 + 34);
+  EXPECT_EQ(gPlayers[1].condition, DrawRandom() % 9 + 90);
+  int r = DrawRandom() % 10;
+  int nationality = r <= 6 ? DrawRandom() % 34 + 1 : DrawRandom() % 63 + 1;
+  if (gPlayers[1].teamId == -1) {
+    EXPECT_EQ(gPlayers[1].nationality, nationality);
+  }
 
   // The same generator state (and, here, the same clock) gives the same world.
   std::vector<PlayerRecord> players(gPlayers, gPlayers + kPlayerCount);
