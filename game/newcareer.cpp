@@ -128,7 +128,8 @@ void BuildSquads(int16_t joined[kTeamSlots]) {
           p.nationality = team.nationality;
           PickPlayerName(id);
         }
-        if (loop.role == PlayerRole::Goalkeeper) p.prestige = int16_t(p.prestige + team.fame / 5 + 66 - 3 * p.shirt);
+        if (loop.role == PlayerRole::Goalkeeper)
+          p.prestige = int16_t(p.prestige + team.fame / 5 + 66 - 3 * p.shirt);
       }
     }
   }

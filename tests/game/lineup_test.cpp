@@ -97,14 +97,18 @@ TEST_F(LineupTest, BansAndUnfitPlayersLowerThePicks) {
     int benchDefenders;                             // -1: not checked
   };
   const Case cases[] = {
-      {"3 of 7 defenders banned", [] { for (int id : {103, 104, 105}) gPlayers[id].suspension = 1; }, 4, 4, 3, 2},
-      {"every defender banned", [] { for (int id = 103; id <= 109; ++id) gPlayers[id].suspension = 2; }, 0, 4, 3, 2},  // bench picks ignore bans
-      {"every forward banned", [] { for (int id = 117; id <= 121; ++id) gPlayers[id].suspension = 1; }, 5, 4, 0, 2},
+      {"3 of 7 defenders banned",
+       [] { for (int id : {103, 104, 105}) gPlayers[id].suspension = 1; }, 4, 4, 3, 2},
+      {"every defender banned",  // bench picks ignore bans
+       [] { for (int id = 103; id <= 109; ++id) gPlayers[id].suspension = 2; }, 0, 4, 3, 2},
+      {"every forward banned",
+       [] { for (int id = 117; id <= 121; ++id) gPlayers[id].suspension = 1; }, 5, 4, 0, 2},
       {"every midfielder without condition",
        [] { for (int id = 110; id <= 116; ++id) gPlayers[id].condition = 0; }, 5, 0, 3, 2},
       {"the squad lists one forward five times",
        [] { for (int k = 17; k < 22; ++k) gTeams[kTeam].squad[k] = 117; }, 5, 4, 1, 2},
-      {"damaged ids in the squad", [] { for (int k = 3; k < 22; ++k) gTeams[kTeam].squad[k] = -1; }, 0, 0, 0, -1},
+      {"damaged ids in the squad",
+       [] { for (int k = 3; k < 22; ++k) gTeams[kTeam].squad[k] = -1; }, 0, 0, 0, -1},
   };
   for (const Case& c : cases) {
     for (uint32_t clock = 1; clock <= 8; ++clock) {

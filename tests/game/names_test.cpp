@@ -70,7 +70,8 @@ TEST_F(NamesTest, ReadsTeamsCountsAndPools) {
       {false, 20, NamePool::East, "east-name1"},        {false, 82, NamePool::English, "english-name1"},
       {false, 139, NamePool::Holland, "holland-name1"}, {false, 349, NamePool::Italian, "italian-name169"},
       {false, 387, NamePool::Spanish, "spanish-name19"}, {true, 1, NamePool::East, "east-surname1"},
-      {true, 88, NamePool::English, "english-surname1"}, {true, 4956, NamePool::Japanese, "japanese-surname1"},
+      {true, 88, NamePool::English, "english-surname1"},
+      {true, 4956, NamePool::Japanese, "japanese-surname1"},
       {true, 5621, NamePool::Spanish, "spanish-surname637"},
   };
   for (const Boundary& b : boundaries) {

@@ -73,7 +73,8 @@ inline const std::vector<std::pair<std::string, int>>& NameFiles() {
 // file with at most `namesPerFile` names (the loader reads the rest as empty names).
 inline void WriteWorld(const std::string& folder, int namesPerFile = 1 << 30) {
   WriteTeams(folder, StandardTeams());
-  for (const auto& [file, count] : NameFiles()) WriteNames(folder, file, count < namesPerFile ? count : namesPerFile);
+  for (const auto& [file, count] : NameFiles())
+    WriteNames(folder, file, count < namesPerFile ? count : namesPerFile);
 }
 
 // Alerts shown while a recorder is installed.
