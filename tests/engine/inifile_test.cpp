@@ -25,7 +25,8 @@ const char kTeams[] =
     "[11]\r\nName=Beta\r\nNation=x3\r\nFame=7\r\n"
     "[12]\r\nTeamName=Gamma\r\nName=Delta\r\nFame=  -42\r\nLong=0123456789\r\n"
     "[13]\r\nName=\r\nFame=9\r\n"
-    "[14]\r\nName= spaced \r\n";
+    "[14]\r\nName= spaced \r\n"
+    "[15]\r\nName=Lf\nNext=1\r\n";
 
 class IniFileTest : public ::testing::Test {
  protected:
@@ -45,9 +46,10 @@ TEST_F(IniFileTest, StringLookUps) {
       {"11", "Name", true, "Beta"},
       {"12", "Name", true, "Gamma"},    // "Name=" matches the tail of "TeamName=" first
       {"14", "Name", true, " spaced "}, // blanks belong to the value
+      {"15", "Name", true, "Lf\nNext=1"},  // a line ending in LF only runs on to the next CR
       {"13", "Name", true, "\r\nFame=9"},  // an empty value runs on to the next carriage return
       {"1", "Fame", true, "7"},         // a key missing from its section comes from a later one
-      {"14", "Fame", false, ""},        // nothing after the last section
+      {"15", "Fame", false, ""},        // nothing after the last section
       {"99", "Name", false, ""},
       {"name", "Name", false, ""},      // sections are case-sensitive
   };
