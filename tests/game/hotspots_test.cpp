@@ -117,6 +117,31 @@ TEST(LoadHotspotFile, AnEnabledOfMinusOneIsNeverHovered) {
   EXPECT_EQ(gHoveredHotspot, 2);  // record 1 overlaps it with a lower id, but is off
 }
 
+// The layout files the program ships, read through the same rules: the title menu's three buttons and
+// the skill page's sixteen controls, on and lit from the select picture, with entry 0 off.
+TEST(LoadHotspotFile, TheShippedLayoutsGiveTheirPagesButtons) {
+  std::string program = VARNHOLM_PROGRAM_DIR;
+  std::string data = "..\\" + program.substr(program.rfind('/') + 1) + "\\data\\";
+  struct Case {
+    const char* file;
+    int16_t count;
+  } cases[] = {{"GUI2a", 4}, {"GUI2b", 17}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    FillTable(0x77);
+    gHotspotCount = c.count;
+    LoadHotspotFile((data + c.file).c_str());
+    EXPECT_LT(gHotspots[0].enabled, 0);
+    for (int id = 1; id < c.count; ++id) {
+      EXPECT_GE(gHotspots[id].enabled, 0) << id;
+      EXPECT_EQ(gHotspots[id].highlight, 1) << id;
+      EXPECT_EQ(gHotspots[id].slot, 2) << id;
+      EXPECT_GT(gHotspots[id].width, 0) << id;
+    }
+    EXPECT_EQ(gHotspots[c.count].srcX, 0x7777);  // nothing read past the count
+  }
+}
+
 // The hover rule over a sequence of pointer positions, starting right after a screen entry.
 TEST(HoverRule, PicksTheLowestOnHotspotAndSoundsOnlyOnAnotherOne) {
   DisableAllHotspots();
