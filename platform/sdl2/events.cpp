@@ -14,6 +14,9 @@ Uint32 QuitEventType() {
 
 WinMessage Translate(const SDL_Event& event) {
   if (event.type == QuitEventType()) return WinMessage::Quit;
+  // SDL's own quit event comes from an interrupt or termination signal: the desktop asking the
+  // program to end, which the game treats like its close box.
+  if (event.type == SDL_QUIT) return WinMessage::Close;
   if (event.type != SDL_WINDOWEVENT) return WinMessage::Other;
   switch (event.window.event) {
     case SDL_WINDOWEVENT_CLOSE: return WinMessage::Close;
