@@ -189,6 +189,15 @@ bool CheckWorldData(bool teamsLoaded) {
   return true;
 }
 
+// draw % n. The pools always hold the loader's fixed counts, so n is nearly always the constant
+// `usual`, whose division the compiler turns into a multiplication: the rejection draws of a new world
+// (some 400,000) then cost no hardware division. The result is the same either way.
+template <int usual>
+int16_t DrawIndexBelow(int n) {
+  int16_t draw = DrawRandom();
+  return int16_t(n == usual ? draw % usual : draw % n);
+}
+
 const char* NameText(const NameEntry* entries, int slots, int16_t index) {
   return index >= 0 && index < slots ? entries[index].text : "";
 }
@@ -238,7 +247,7 @@ void PickPlayerName(int16_t player) {
 
   int16_t first = 0;
   for (int draws = 0; draws < kMaxNameDraws; ++draws) {
-    int16_t i = int16_t(DrawRandom() % (gFirstNameCount + 1));
+    int16_t i = DrawIndexBelow<kFirstNamesRead + 1>(gFirstNameCount + 1);
     if (gFirstNames[i].pool == pool) {
       first = i;
       break;
@@ -248,7 +257,7 @@ void PickPlayerName(int16_t player) {
   if (pool != NamePool::Chinese) {
     surname = 0;
     for (int draws = 0; draws < kMaxNameDraws; ++draws) {
-      int16_t j = int16_t(DrawRandom() % (gSurnameCount + 1));
+      int16_t j = DrawIndexBelow<kSurnamesRead + 1>(gSurnameCount + 1);
       if (gSurnames[j].pool == pool) {
         surname = j;
         break;
