@@ -31,20 +31,13 @@ std::set<std::string> FilesIn(const std::string& folder) {
 
 // Starts one generator run into folder; returns its process id, or -1.
 pid_t StartRun(const std::string& folder) {
-  std::vector<std::string> env;
-  for (char** e = environ; *e != nullptr; ++e) env.push_back(*e);
-  // Under LeakSanitizer the generator needs the suppressions of the libraries' caches.
-  env.push_back("LSAN_OPTIONS=suppressions=" + std::string(VARNHOLM_SOURCE_DIR) + "/tools/gen/lsan.supp");
-  std::vector<char*> envp;
-  for (std::string& e : env) envp.push_back(e.data());
-  envp.push_back(nullptr);
   std::string table = folder + "/font_glyphs.cpp";
   std::vector<std::string> args = {kGenerator, folder, table, kToolsData};
   std::vector<char*> argv;
   for (std::string& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
   pid_t pid = -1;
-  if (posix_spawn(&pid, kGenerator.c_str(), nullptr, nullptr, argv.data(), envp.data()) != 0) return -1;
+  if (posix_spawn(&pid, kGenerator.c_str(), nullptr, nullptr, argv.data(), environ) != 0) return -1;
   return pid;
 }
 

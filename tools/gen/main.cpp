@@ -6,6 +6,8 @@
 // outside, no timestamps in any file.
 #include "tools/gen/gen.h"
 
+#include <cairo.h>
+#include <fontconfig/fontconfig.h>
 #include <sys/stat.h>
 
 #include <cerrno>
@@ -37,6 +39,9 @@ int main(int argc, char** argv) {
   ok = GeneratePictures(gfx) && ok;
   ok = GenerateSounds(snd) && ok;
   ok = GenerateData(data, toolsData) && ok;
+  // Cairo's and fontconfig's caches live until released; releasing them keeps leak checks quiet.
+  cairo_debug_reset_static_data();
+  FcFini();
   if (!ok) std::fprintf(stderr, "varnholm-gen: some files could not be generated\n");
   return ok ? 0 : 1;
 }
