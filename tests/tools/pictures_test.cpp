@@ -4,19 +4,22 @@
 // size and for every rectangle: inside the picture, and holding what the screens expect there.
 #include <gtest/gtest.h>
 
-#include <jpeglib.h>
-#include <png.h>
+#include <dirent.h>
 
 #include <algorithm>
 #include <cmath>
 #include <csetjmp>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
-#include <dirent.h>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
+
+// libjpeg's header needs size_t and FILE declared before it.
+#include <jpeglib.h>
+#include <png.h>
 
 namespace {
 

@@ -40,19 +40,19 @@ bool GenerateLauncherPicture(const std::string& gfxDir) {
   cairo_t* cr = canvas.cr();
   // The visible 400x300: floodlit night, pitch, the title; a calm panel for the options below.
   FillBackdrop(cr, 0, 0, 400, 300);
-  FillPitch(cr, 0, 96, 400, 204, 25);
-  DrawGoal(cr, 120, 40, 160, 62);
+  FillPitch(cr, 0, 62, 400, 238, 25);
+  DrawGoal(cr, 130, 12, 140, 50);
   TextStyle title;
   title.size = 44;
   title.shadow = true;
-  DrawText(cr, "VARNHOLM", 200, 92, title, Align::Centre);
-  FillRect(cr, 86, 101, 228, 3, pal::kGold);
+  DrawText(cr, "VARNHOLM", 200, 104, title, Align::Centre);
+  FillRect(cr, 86, 111, 228, 3, pal::kGold);
   TextStyle sub;
   sub.size = 13;
   sub.colour = pal::kSecondary;
   sub.shadow = true;
-  DrawText(cr, "GOALKEEPER CAREER", 200, 126, sub, Align::Centre);
-  DrawBall(cr, 340, 132, 12);
+  DrawText(cr, "GOALKEEPER CAREER", 200, 134, sub, Align::Centre);
+  DrawBall(cr, 344, 136, 11);
   DrawPanel(cr, 14, 156, 372, 138, 8);
   FillRect(cr, 24, 182, 352, 1, pal::kRim, 0.5);
   DrawButtonPlate(cr, 28, 193, 19, 19, 3);

@@ -88,15 +88,17 @@ void DrawOptionsBackground(cairo_t* cr) {
   DrawText(cr, "Options", 60, oy + 160, title, Align::Centre);
   FillRect(cr, 14, oy + 168, 92, 3, pal::kGold);
   // The slot list box.
-  DrawPanel(cr, 130, oy + 30, 292, 396, 8);
+  DrawPanel(cr, 128, oy + 30, 292, 396, 8);
   DrawPlate(cr, 137, oy + 79, 278, 340, PlateTone::Dark, 3);
   // The settings panel with its baked labels.
-  DrawPanel(cr, 428, oy + 214, 206, 230, 8);
+  DrawPanel(cr, 424, oy + 214, 210, 230, 8);
   TextStyle label;
   label.size = 13;
   label.colour = pal::kWhite;
-  DrawText(cr, "Music", 462, oy + 248, label, Align::Right);
-  DrawText(cr, "Sound", 462, oy + 288, label, Align::Right);
+  TextStyle row = label;
+  row.size = 11;
+  DrawText(cr, "Music", 462, oy + 247, row, Align::Right);
+  DrawText(cr, "Sound", 462, oy + 287, row, Align::Right);
   DrawText(cr, "Fullscreen", 500, oy + 318, label);
   DrawText(cr, "Arcade Saves", 500, oy + 348, label);
   DrawText(cr, "Difficulty", 531, oy + 385, label, Align::Centre);

@@ -26,11 +26,11 @@ void DrawIconButton(cairo_t* cr, double x, double y, double w, double h, Icon ic
   DrawTextInRect(cr, label, x, y + h - 20, w, 14, style);
 }
 
-// The header shared by the three screens: quick-help bar, Back plate, title plate, description plate.
+// The header shared by the three screens: quick-help bar, Back plate, description plate; the title
+// pictures land on the plain backdrop at (115,26).
 void DrawHeader(cairo_t* cr) {
   FillBackdrop(cr, 0, 0, 640, 130);
-  DrawPlate(cr, 113, 24, 314, 44 - 2, PlateTone::Dark, 3);
-  DrawPlate(cr, 114, 62, 522, 64, PlateTone::Dark, 4);
+  DrawPlate(cr, 114, 64, 522, 62, PlateTone::Dark, 4);
   DrawButtonPlate(cr, 5, 29, 92, 90, 9);
   FillRect(cr, 0, 128, 640, 2, pal::kGold, 0.8);
   DrawHelpBar(cr, 0, 0, 640, 21);

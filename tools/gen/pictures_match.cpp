@@ -282,7 +282,7 @@ void DrawStyleBox(cairo_t* cr) {
   for (int s = 0; s < 3; ++s) {
     const double rowY = oy + 14 + 60 * s;
     DrawStyleButton(cr, 547, rowY, s, Look::Unlit);
-    DrawPlate(cr, ox + 76, rowY + 6, 204, 44, PlateTone::Mid, 6);
+    DrawPlate(cr, ox + 76, rowY + 21, 204, 30, PlateTone::Mid, 6);
   }
   for (int s = 0; s < 3; ++s) {
     FillRect(cr, 830, 505 + 60 * s, 55, 52, pal::kNight);

@@ -71,11 +71,11 @@ bool DrawTelevision(const std::string& gfxDir) {
   DrawStadium(cr, 24, 20, 464, 336, Hex(0x0A1430), Hex(0x24345E));
   DrawGoal(cr, 190, 190, 132, 60);
   // The channel's score strap and the caption band for the report.
-  FillRect(cr, 36, 34, 150, 26, pal::kAccentDark);
+  FillRect(cr, 36, 34, 96, 26, pal::kAccentDark);
   FillRect(cr, 36, 34, 6, 26, pal::kGold);
-  TextStyle strap;
-  strap.size = 13;
-  DrawText(cr, "SPORTS NEWS", 50, 52, strap);
+  DrawBall(cr, 60, 47, 9);
+  FillRect(cr, 76, 43, 46, 3, pal::kWhite, 0.8);
+  FillRect(cr, 76, 49, 30, 3, pal::kWhite, 0.5);
   FillRect(cr, 24, 270, 464, 86, Hex(0x0B1328), 0.92);
   FillRect(cr, 24, 270, 464, 2, pal::kGold);
   cairo_restore(cr);
@@ -85,8 +85,7 @@ bool DrawTelevision(const std::string& gfxDir) {
   cairo_stroke(cr);
   // The stand, calm and dark where the skip line goes.
   FillVertical(cr, 150, 376, 212, 24, Hex(0x1A1D24), Hex(0x0A0B0E));
-  for (int i = 0; i < 6; ++i) FillRect(cr, 470, 40 + i * 8, 24, 3, Hex(0x0A0B0E));
-  cairo_arc(cr, 482, 340, 6, 0, 6.2832);
+  cairo_arc(cr, 476, 366, 4, 0, 6.2832);
   SetColour(cr, pal::kGood);
   cairo_fill(cr);
   return canvas.Save(gfxDir + "/tv.jpg");
@@ -146,10 +145,7 @@ bool DrawCareerEnd(const std::string& gfxDir) {
   cairo_translate(cr, 300, 214);
   DrawGloves(cr, 0, 0, 40, 40);
   cairo_restore(cr);
-  TextStyle title;
-  title.size = 40;
-  title.shadow = true;
-  DrawText(cr, "THANK YOU, KEEPER", 320, 130, title, Align::Centre);
+  DrawIcon(cr, Icon::Career, 320, 120, 110, pal::kGold);
   cairo_pattern_t* fade = cairo_pattern_create_linear(0, 360, 0, 408);
   cairo_pattern_add_color_stop_rgba(fade, 0, 0.04, 0.07, 0.15, 0);
   cairo_pattern_add_color_stop_rgba(fade, 1, 0.04, 0.07, 0.15, 1);
