@@ -1,0 +1,114 @@
+// newcareer_xtest.cpp: a new user's first career, from the launcher through the title menu, the skill
+// page and the nationality page to the main screen, with real clicks and key presses.
+#include <cmath>
+
+#include "e2e.h"
+#include "platform/platform.h"
+
+namespace {
+
+using e2e::Program;
+using namespace std::chrono_literals;
+
+// The game reads the pointer from the window system's motion, which a warp alone does not give: the
+// pointer is warped next to the spot and moved the last pixel.
+void PointAt(const std::string& window, int x, int y) {
+  Program::MovePointer(window, x - 1, y);
+  e2e::Run("xdotool mousemove_relative -- 1 0");
+  std::this_thread::sleep_for(150ms);
+}
+
+// One click; the pause after it keeps two clicks on a skill button more than the held-button wait
+// (300 ms) apart, so that each click is one step.
+void ClickAt(const std::string& window, int x, int y) {
+  PointAt(window, x, y);
+  e2e::Run("xdotool mousedown 1");
+  std::this_thread::sleep_for(100ms);
+  e2e::Run("xdotool mouseup 1");
+  std::this_thread::sleep_for(350ms);
+}
+
+// F12 in the game window: the frame as "screenshot.jpg", decoded (null if none came).
+ImgImage* TakeScreenshot(Program& program) {
+  e2e::fs::path shot = program.Folder() / "screenshot.jpg";
+  e2e::fs::remove(shot);
+  Program::Key("F12");
+  if (!e2e::WaitFor([&] { return e2e::fs::exists(shot) && e2e::fs::file_size(shot) > 0; }, 10s)) return nullptr;
+  std::this_thread::sleep_for(300ms);  // the file is written within one frame
+  return Img_LoadFile(shot.c_str(), ImgType::Jpeg);
+}
+
+// Mean difference per colour channel (0..255) of two pictures over a rectangle of screen pixels.
+double MeanDifference(const ImgImage* a, const ImgImage* b, int left, int top, int right, int bottom) {
+  double sum = 0;
+  int n = 0;
+  for (int y = top; y < bottom; ++y)
+    for (int x = left; x < right; ++x) {
+      uint8_t pa[4], pb[4];
+      Img_GetPixel(a, x, Img_Height(a) - 1 - y, pa);
+      Img_GetPixel(b, x, Img_Height(b) - 1 - y, pb);
+      for (int c = 0; c < 3; ++c) sum += std::abs(int(pa[c]) - int(pb[c]));
+      n += 3;
+    }
+  return n ? sum / n : 0;
+}
+
+TEST(NewCareer, FromTheTitleMenuToTheMainScreen) {
+  Program program("newcareer");
+  program.Start();
+  std::string launcher = program.AwaitWindow(400, 300);
+  ASSERT_FALSE(launcher.empty()) << "the 400x300 launcher window did not appear";
+  ClickAt(launcher, 217, 202);  // "Fullscreen mode" off: the game runs in a window of its own size
+  ClickAt(launcher, 199, 272);  // start
+  std::string window = program.AwaitWindow(640, 480);
+  ASSERT_FALSE(window.empty()) << "the 640x480 game window did not appear";
+  std::this_thread::sleep_for(500ms);
+
+  ImgImage* title = TakeScreenshot(program);
+  ASSERT_NE(title, nullptr);
+  ClickAt(window, 440, 194);  // New Career
+
+  // Handling to 30, the other 24 points shared among Reflexes, Jumping and Charisma; the second face.
+  const struct {
+    int y, clicks;
+  } skills[] = {{225, 6}, {252, 8}, {279, 8}, {306, 8}};
+  for (const auto& s : skills)
+    for (int i = 0; i < s.clicks; ++i) ClickAt(window, 592, s.y);
+  ClickAt(window, 191, 112);  // next face
+  ClickAt(window, 191, 112);
+  ClickAt(window, 535, 425);  // continue: only now that no free point is left
+
+  ImgImage* nationality = TakeScreenshot(program);
+  ASSERT_NE(nationality, nullptr);
+  EXPECT_GT(MeanDifference(title, nationality, 265, 123, 621, 379), 20) << "the nationality page did not open";
+
+  ClickAt(window, 311, 180);  // GERMANY
+  ClickAt(window, 510, 225);  // the second of its five weakest teams
+  PointAt(window, 500, 440);  // off the list while typing
+  for (const char* key : {"shift+h", "a", "n", "s"}) Program::Key(key);
+  std::this_thread::sleep_for(300ms);
+
+  ImgImage* named = TakeScreenshot(program);
+  ASSERT_NE(named, nullptr);
+  // The typed name replaced "Goalkeeper Name": the left of the name field changed, its right end
+  // (where only the long default name reached) is empty now.
+  EXPECT_GT(MeanDifference(nationality, named, 275, 138, 420, 156), 5) << "the name did not change";
+
+  ClickAt(window, 340, 356);  // Start
+  std::this_thread::sleep_for(500ms);
+  ASSERT_TRUE(program.Running()) << "the program ended on the start button";
+  ImgImage* mainScreen = TakeScreenshot(program);
+  ASSERT_NE(mainScreen, nullptr);
+  EXPECT_GT(MeanDifference(named, mainScreen, 265, 123, 621, 379), 20) << "the nationality page is still shown";
+  EXPECT_GT(MeanDifference(title, mainScreen, 265, 123, 621, 379), 20) << "back on the title menu";
+  EXPECT_EQ(program.Alerts(), "");
+
+  Img_Free(title);
+  Img_Free(nationality);
+  Img_Free(named);
+  Img_Free(mainScreen);
+  Program::Close(window);
+  EXPECT_EQ(program.AwaitExit(), 0);
+}
+
+}  // namespace
