@@ -2,7 +2,6 @@
 //
 // Index: the name files - loading - the refusal of data that would stall the generation - names.
 #include <cstdio>
-#include <cstring>
 #include <new>
 
 #include "game/game.h"
