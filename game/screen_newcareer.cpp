@@ -70,9 +70,8 @@ void PlaySound(KSound* sound) {
   if (sound) sound->PlayNextVoice();
 }
 
-// The colour of the next print only (prints leave the colour white behind them). The engine offers
-// no way yet to set the current colour, so the tinted texts print white until it does.
-void TintNextPrint(float, float, float) {}
+// The colour of the next print only (prints leave the colour white behind them).
+void TintNextPrint(float r, float g, float b) { KGraphic::ChooseTint(r, g, b, 1.0f); }
 
 KGraphic* SelectPicture() { return gPictureSlots[kPictureSlot].picture; }
 
