@@ -361,25 +361,33 @@ static void GlovePath(cairo_t* cr, double x, double y, double w, double h, bool 
 }
 
 void DrawGloves(cairo_t* cr, double x, double y, double w, double h) {
-  const double gw = w * 0.5, gap = w * 0.0;
+  const double gw = w * 0.5;
   for (int side = 0; side < 2; ++side) {
     const bool left = side == 0;
-    const double gx = x + (left ? 0 : gw + gap);
+    const double gx = x + (left ? 0 : gw);
     cairo_save(cr);
+    // Outline first, fill over it: the overlapping parts then show one clean outer edge.
     GlovePath(cr, gx, y, gw, h, left);
-    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    cairo_set_source_rgba(cr, 0.08, 0.12, 0.25, 1);
+    cairo_set_line_width(cr, 2.0);
+    cairo_stroke_preserve(cr);
     cairo_pattern_t* p = cairo_pattern_create_linear(gx, 0, gx + gw, 0);
-    cairo_pattern_add_color_stop_rgb(p, 0, 0.95, 0.97, 1.0);
-    cairo_pattern_add_color_stop_rgb(p, 1, 0.78, 0.83, 0.92);
+    cairo_pattern_add_color_stop_rgb(p, 0, 0.97, 0.98, 1.0);
+    cairo_pattern_add_color_stop_rgb(p, 1, 0.80, 0.85, 0.93);
     cairo_set_source(cr, p);
-    cairo_fill_preserve(cr);
+    cairo_fill(cr);
     cairo_pattern_destroy(p);
-    cairo_set_source_rgba(cr, 0.1, 0.15, 0.3, 1);
-    cairo_set_line_width(cr, 1.0);
+    // Finger seams, the green palm stripe and the gold strap.
+    cairo_set_source_rgba(cr, 0.3, 0.36, 0.5, 0.8);
+    cairo_set_line_width(cr, std::max(0.6, w * 0.02));
+    for (int i = 1; i < 4; ++i) {
+      const double sx = gx + gw * 0.1 + i * (gw * 0.19 + gw * 0.015) + (left ? 0.0 : gw * 0.1) - gw * 0.008;
+      cairo_move_to(cr, sx, y + h * 0.2);
+      cairo_line_to(cr, sx, y + h * 0.45);
+    }
     cairo_stroke(cr);
-    // The gold strap and the green palm stripe.
-    FillRect(cr, gx + gw * 0.12, y + h * 0.8, gw * 0.76, h * 0.07, pal::kGold);
     FillRect(cr, gx + gw * 0.14, y + h * 0.55, gw * 0.72, h * 0.06, pal::kGood);
+    FillRect(cr, gx + gw * 0.12, y + h * 0.8, gw * 0.76, h * 0.07, pal::kGold);
     cairo_restore(cr);
   }
 }
