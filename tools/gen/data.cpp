@@ -114,12 +114,12 @@ std::string Transliterate(uint32_t cp) {
       {0x154, 0x159, 'r'}, {0x15A, 0x161, 's'}, {0x162, 0x167, 't'}, {0x168, 0x173, 'u'},
       {0x174, 0x175, 'w'}, {0x176, 0x178, 'y'}, {0x179, 0x17E, 'z'},
   };
+  if (cp == 0x178) return "Y";  // the capital of y with diaeresis breaks the pairing below
   for (const Range& r : kExtended) {
     if (cp >= r.from && cp <= r.to) {
-      // The 0x139..0x148 and 0x179..0x17E runs start on odd code points: there capitals are odd.
+      // A run starts with a capital: in the runs that start on an odd code point, capitals are odd.
       const bool oddCapitals = (r.from & 1u) != 0;
       const bool capital = ((cp & 1u) != 0) == oddCapitals;
-      if (cp == 0x178) return "Y";
       return std::string(1, capital ? char(r.letter - 'a' + 'A') : r.letter);
     }
   }

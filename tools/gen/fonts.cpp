@@ -192,9 +192,10 @@ bool LayOutFont(cairo_t* cr, const FontDescription& font, std::vector<Glyph>& gl
         for (const auto& [fixedCode, fixedAdvance] : font.advances)
           if (fixedCode == code) advance = fixedAdvance;
         const bool descends = g.ink.y_bearing + g.ink.height > 0.5;
-        // The rectangle runs from the pen to the ink's right edge; the advance may reach further.
+        // The rectangle runs from the pen to the ink's right edge: the advance usually reaches a
+        // little further (the glyph's right bearing), and a glyph may also be wider than its advance.
         const int inkRight = int(std::ceil(std::max(0.0, std::floor(g.ink.x_bearing + 0.5)) + g.ink.width));
-        const int width = std::max(1, std::max(std::min(advance, inkRight), inkRight));
+        const int width = std::max(1, inkRight);
         g.left = x;
         g.top = row.top;
         g.right = x + width - 1;
