@@ -97,6 +97,7 @@ void DrawOptionsBackground(cairo_t* cr) {
   label.colour = pal::kWhite;
   TextStyle row = label;
   row.size = 11;
+  row.condensed = true;
   DrawText(cr, "Music", 462, oy + 247, row, Align::Right);
   DrawText(cr, "Sound", 462, oy + 287, row, Align::Right);
   DrawText(cr, "Fullscreen", 500, oy + 318, label);
