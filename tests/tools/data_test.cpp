@@ -153,7 +153,29 @@ std::vector<Record> Records(const std::string& bytes) {
   return records;
 }
 
+// The size of a baseline or progressive JPEG, from its start-of-frame segment; false if none.
+bool JpegSize(const std::string& bytes, int& width, int& height) {
+  for (size_t at = 2; at + 9 < bytes.size();) {
+    if (uint8_t(bytes[at]) != 0xFF) return false;
+    const uint8_t marker = uint8_t(bytes[at + 1]);
+    const size_t length = size_t(uint8_t(bytes[at + 2]) << 8 | uint8_t(bytes[at + 3]));
+    if (marker == 0xC0 || marker == 0xC1 || marker == 0xC2) {
+      height = uint8_t(bytes[at + 5]) << 8 | uint8_t(bytes[at + 6]);
+      width = uint8_t(bytes[at + 7]) << 8 | uint8_t(bytes[at + 8]);
+      return true;
+    }
+    at += 2 + length;
+  }
+  return false;
+}
+
 TEST(LayoutFiles, ReadBackThroughTextModeWithTheirRecords) {
+  // The lit images are cut from the title pages' picture (slot 2).
+  std::string select;
+  int selectWidth = 0, selectHeight = 0;
+  ASSERT_TRUE(ReadWholeFile(ProgramFile("gfx/select.jpg"), select));
+  ASSERT_TRUE(JpegSize(select, selectWidth, selectHeight));
+
   struct Case {
     const char* file;
     size_t records;
@@ -180,6 +202,8 @@ TEST(LayoutFiles, ReadBackThroughTextModeWithTheirRecords) {
       EXPECT_EQ(r[i].slot, 2);  // gfx/select.jpg
       EXPECT_GT(r[i].width, 0);
       EXPECT_GT(r[i].height, 0);
+      EXPECT_LE(r[i].srcX + r[i].width, selectWidth);
+      EXPECT_LE(r[i].srcY + r[i].height, selectHeight);
       EXPECT_LE(r[i].x + r[i].width, 640);
       EXPECT_LE(r[i].y + r[i].height, 480);
       // Hot areas include both edges; two that touch would both answer one click.
