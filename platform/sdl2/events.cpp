@@ -135,13 +135,24 @@ void In_ReadPointer(int* x, int* y) {
   *y = 0;
   SDL_Window* window = PlatSdl_Window();
   if (!window) return;
-  int gx = 0, gy = 0, wx = 0, wy = 0;
-  SDL_GetGlobalMouseState(&gx, &gy);
-  SDL_GetWindowPosition(window, &wx, &wy);
+  // Inside the window SDL tracks the pointer from the window system's motion events; outside it,
+  // ask the window system where the pointer is on the screen.
+  SDL_PumpEvents();
+  int px = 0, py = 0;
+  if (SDL_GetMouseFocus() == window) {
+    SDL_GetMouseState(&px, &py);
+  } else {
+    int gx = 0, gy = 0, wx = 0, wy = 0;
+    SDL_GetGlobalMouseState(&gx, &gy);
+    SDL_GetWindowPosition(window, &wx, &wy);
+    px = gx - wx;
+    py = gy - wy;
+  }
   int fx, fy, fw, fh, cw, ch;
   PlatSdl_FrameRect(&fx, &fy, &fw, &fh);
   PlatSdl_ClientSize(&cw, &ch);
-  int px = gx - wx - fx, py = gy - wy - fy;
+  px -= fx;
+  py -= fy;
   // Full screen scales the frame: bring the pointer back into client pixels (floor division).
   if (fw > 0 && fh > 0 && (fw != cw || fh != ch)) {
     px = int(SDL_floor(double(px) * cw / fw));
@@ -152,9 +163,12 @@ void In_ReadPointer(int* x, int* y) {
 }
 
 bool In_IsMouseButtonDown(int button) {
-  if (!SDL_WasInit(SDL_INIT_VIDEO)) return false;
-  Uint32 state = SDL_GetGlobalMouseState(nullptr, nullptr);
-  return (state & SDL_BUTTON(button == 0 ? SDL_BUTTON_LEFT : SDL_BUTTON_RIGHT)) != 0;
+  SDL_Window* window = PlatSdl_Window();
+  if (!window) return false;
+  SDL_PumpEvents();
+  Uint32 mask = SDL_BUTTON(button == 0 ? SDL_BUTTON_LEFT : SDL_BUTTON_RIGHT);
+  if (SDL_GetMouseFocus() == window) return (SDL_GetMouseState(nullptr, nullptr) & mask) != 0;
+  return (SDL_GetGlobalMouseState(nullptr, nullptr) & mask) != 0;
 }
 
 int Cur_ShowCursor(bool show) {

@@ -156,8 +156,11 @@ class Program {
   }
 
   // Real input through the X server.
+  // The game follows the pointer by the window system's motion, which a warp alone does not always
+  // give: the pointer is warped next to the spot and moved the last pixel.
   static void MovePointer(const std::string& window, int x, int y) {
-    Run("xdotool mousemove --window " + window + " " + std::to_string(x) + " " + std::to_string(y));
+    Run("xdotool mousemove --window " + window + " " + std::to_string(x - 1) + " " + std::to_string(y));
+    Run("xdotool mousemove_relative -- 1 0");
   }
   static void Click(const std::string& window, int x, int y) {
     MovePointer(window, x, y);

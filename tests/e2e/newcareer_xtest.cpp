@@ -10,11 +10,9 @@ namespace {
 using e2e::Program;
 using namespace std::chrono_literals;
 
-// The game reads the pointer from the window system's motion, which a warp alone does not give: the
-// pointer is warped next to the spot and moved the last pixel.
+// The pointer at a spot, and a few frames to see it there.
 void PointAt(const std::string& window, int x, int y) {
-  Program::MovePointer(window, x - 1, y);
-  e2e::Run("xdotool mousemove_relative -- 1 0");
+  Program::MovePointer(window, x, y);
   std::this_thread::sleep_for(150ms);
 }
 
