@@ -72,6 +72,16 @@ bool EnsureVideo() {
 // An injected fault stays until the test clears it.
 bool TakeFault(GLimpFault fault) { return gInjectedFault == fault; }
 
+// The first screen's rectangle (the client size when there is no answer).
+void ScreenBounds(int* x, int* y, int* width, int* height, int clientWidth, int clientHeight) {
+  SDL_Rect r{0, 0, clientWidth, clientHeight};
+  if (SDL_GetDisplayBounds(0, &r) != 0 || r.w <= 0 || r.h <= 0) r = SDL_Rect{0, 0, clientWidth, clientHeight};
+  *x = r.x;
+  *y = r.y;
+  *width = r.w;
+  *height = r.h;
+}
+
 }  // namespace
 
 SDL_Window* PlatSdl_Window() { return gSdlWindow; }
@@ -109,8 +119,14 @@ bool Win_Create(const char* title, int clientWidth, int clientHeight, bool fulls
   SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_COMPATIBILITY);
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN;
-  if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  gSdlWindow = SDL_CreateWindow(title, x, y, clientWidth, clientHeight, flags);
+  int w = clientWidth, h = clientHeight;
+  if (fullscreen) {
+    // Made borderless at the screen's size as well: without a window manager nobody would honour
+    // the full-screen request and the window would stay at the client size.
+    flags |= SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_BORDERLESS;
+    ScreenBounds(&x, &y, &w, &h, clientWidth, clientHeight);
+  }
+  gSdlWindow = SDL_CreateWindow(title, x, y, w, h, flags);
   gClientWidth = clientWidth;
   gClientHeight = clientHeight;
   gFullscreen = fullscreen;
@@ -146,8 +162,16 @@ bool Win_IsForeground() {
 
 void Win_SetFullscreen(bool fullscreen, int x, int y) {
   if (!gSdlWindow) return;
-  SDL_SetWindowFullscreen(gSdlWindow, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-  if (!fullscreen) {
+  if (fullscreen) {
+    int sx, sy, sw, sh;
+    ScreenBounds(&sx, &sy, &sw, &sh, gClientWidth, gClientHeight);
+    SDL_SetWindowBordered(gSdlWindow, SDL_FALSE);
+    SDL_SetWindowSize(gSdlWindow, sw, sh);
+    SDL_SetWindowPosition(gSdlWindow, sx, sy);
+    SDL_SetWindowFullscreen(gSdlWindow, SDL_WINDOW_FULLSCREEN_DESKTOP);
+  } else {
+    SDL_SetWindowFullscreen(gSdlWindow, 0);
+    SDL_SetWindowBordered(gSdlWindow, SDL_TRUE);
     SDL_SetWindowSize(gSdlWindow, gClientWidth, gClientHeight);
     SDL_SetWindowPosition(gSdlWindow, x, y);
   }
