@@ -5,6 +5,7 @@
 #   ./varnholm.sh play             build and start the game
 #   ./varnholm.sh test             build and run every test
 #   ./varnholm.sh test-sanitized   build with AddressSanitizer + UndefinedBehaviorSanitizer and run every test
+#   ./varnholm.sh test-fuzz        build the libFuzzer targets with clang and run each one briefly
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -56,8 +57,14 @@ case "${1:-}" in
     UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
       ctest --test-dir build-sanitized --output-on-failure -j "$jobs"
     ;;
+  test-fuzz)
+    install_missing
+    CC=clang CXX=clang++ build build-fuzz -DVARNHOLM_FUZZ=ON -DVARNHOLM_BENCH=OFF \
+      -DVARNHOLM_FUZZ_SECONDS="${FUZZ_SECONDS:-20}"
+    ctest --test-dir build-fuzz --output-on-failure -L fuzz -j "$jobs"
+    ;;
   *)
-    echo "usage: $0 play | test | test-sanitized" >&2
+    echo "usage: $0 play | test | test-sanitized | test-fuzz" >&2
     exit 2
     ;;
 esac

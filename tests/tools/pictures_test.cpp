@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -344,12 +345,12 @@ TEST(PictureInventory, EveryRectangleHoldsWhatItsScreenExpects) {
   std::vector<std::string> errors;
   const std::vector<Picture> pictures = LoadInventory(errors);
   ASSERT_TRUE(errors.empty());
-  std::vector<std::pair<std::string, Image>> decoded;
+  // A map keeps every decoded picture where it is while more are added.
+  std::map<std::string, Image> decoded;
   auto find = [&](const std::string& file) -> const Image* {
-    for (const auto& d : decoded)
-      if (d.first == file) return d.second.width > 0 ? &d.second : nullptr;
-    decoded.emplace_back(file, ReadPicture(GfxPath(file)));
-    return decoded.back().second.width > 0 ? &decoded.back().second : nullptr;
+    auto it = decoded.find(file);
+    if (it == decoded.end()) it = decoded.emplace(file, ReadPicture(GfxPath(file))).first;
+    return it->second.width > 0 ? &it->second : nullptr;
   };
   for (const Picture& p : pictures) {
     const Image* image = find(p.file);
