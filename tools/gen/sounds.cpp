@@ -97,6 +97,16 @@ void FadeEdges(std::vector<float>& samples, int channels, int rate, double secon
   }
 }
 
+// A smooth (raised-cosine) fade over the last seconds, down to silence on the last sample.
+void FadeOut(std::vector<float>& samples, int channels, int rate, double seconds) {
+  const size_t frames = samples.size() / size_t(channels);
+  const size_t n = std::min(frames, size_t(seconds * rate));
+  for (size_t i = 0; i < n; ++i) {
+    const float k = float(0.5 + 0.5 * std::cos(kPi * double(i) / double(n)));
+    for (int c = 0; c < channels; ++c) samples[(frames - n + i) * size_t(channels) + size_t(c)] *= k;
+  }
+}
+
 // ---------------------------------------------------------------------------------------------
 // The Ogg Vorbis writer
 // ---------------------------------------------------------------------------------------------
@@ -603,17 +613,19 @@ std::vector<float> MakeTheme() {
   AddBackingBars(song, t, verse, 1);
   AddMelody(song.echoed, m, b, tuneB, Instrument::Lead, 0.34f, -0.15f);
   AddMelody(song.notes, m = t - 8 * 4 * b, b, tuneB, Instrument::Brass, 0.1f, 0.3f, -12);
-  // The ending: F, G, then a held C chord with a last cymbal, left to ring for four seconds.
+  // The ending: F, G, then a held C chord with a last cymbal that dies away to silence at the end.
   AddBackingBars(song, t, {"F", "G"}, 1);
-  for (int key : {48, 52, 55, 60, 64, 67}) song.notes.push_back({t, 4 * b, key, 0.16f, Instrument::Pad, 0});
-  song.notes.push_back({t, 4 * b, 36, 0.5f, Instrument::Bass, 0});
+  const double ring = 8 * b;
+  for (int key : {48, 52, 55, 60, 64, 67}) song.notes.push_back({t, ring, key, 0.16f, Instrument::Pad, 0});
+  song.notes.push_back({t, ring, 36, 0.5f, Instrument::Bass, 0});
   song.notes.push_back({t, 0.2, 36, 0.8f, Instrument::Kick, 0});
   song.notes.push_back({t, 0.1, 49, 0.45f, Instrument::Crash, 0});
   song.echoed.push_back({t, 2 * b, 72, 0.3f, Instrument::Bell, 0});
-  const double length = t + 4 * b + 4.0;
+  const double length = t + ring + 0.5;
   std::vector<float> out = RenderSong(song, length, 0x7E3Eu);
   Normalize(out, 0.89f);
   FadeEdges(out, 2, kRate, 0.02);
+  FadeOut(out, 2, kRate, length - t - 1.0);  // the chord fades from a beat after it starts
   return out;
 }
 
