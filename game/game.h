@@ -80,6 +80,10 @@ struct SeasonStatsRow {
   int16_t injuries;       // league days with the user's condition below 50
 };
 static_assert(sizeof(SeasonStatsRow) == 12, "SeasonStatsRow is stored as 12 bytes");
+static_assert(offsetof(SeasonStatsRow, played) == 2 && offsetof(SeasonStatsRow, goalsConceded) == 4 &&
+                  offsetof(SeasonStatsRow, saves) == 6 && offsetof(SeasonStatsRow, rating) == 8 &&
+                  offsetof(SeasonStatsRow, injuries) == 10,
+              "SeasonStatsRow offsets are the savegame's");
 
 // The user's keeper. Stored whole, 632 bytes.
 struct CareerRecord {
@@ -108,10 +112,18 @@ struct CareerRecord {
   int16_t retirementAge;       // 34..42, drawn at a new career
 };
 static_assert(sizeof(CareerRecord) == 632, "CareerRecord is stored as 632 bytes");
-static_assert(offsetof(CareerRecord, face) == 28 && offsetof(CareerRecord, saveLabel) == 34 &&
-                  offsetof(CareerRecord, leagueIndex) == 290 && offsetof(CareerRecord, handling) == 294 &&
-                  offsetof(CareerRecord, condition) == 302 && offsetof(CareerRecord, worldRank) == 308 &&
+static_assert(offsetof(CareerRecord, name) == 0 && offsetof(CareerRecord, face) == 28 &&
+                  offsetof(CareerRecord, age) == 30 && offsetof(CareerRecord, spareWord) == 32 &&
+                  offsetof(CareerRecord, saveLabel) == 34 && offsetof(CareerRecord, leagueIndex) == 290 &&
+                  offsetof(CareerRecord, teamId) == 292 && offsetof(CareerRecord, handling) == 294 &&
+                  offsetof(CareerRecord, reflexes) == 296 && offsetof(CareerRecord, jumping) == 298 &&
+                  offsetof(CareerRecord, charisma) == 300 && offsetof(CareerRecord, condition) == 302 &&
+                  offsetof(CareerRecord, prestigePoints) == 304 &&
+                  offsetof(CareerRecord, trainingPoints) == 306 &&
+                  offsetof(CareerRecord, worldRank) == 308 && offsetof(CareerRecord, topTenSeasons) == 310 &&
                   offsetof(CareerRecord, seasons) == 312 && offsetof(CareerRecord, contractYears) == 612 &&
+                  offsetof(CareerRecord, attitude) == 614 &&
+                  offsetof(CareerRecord, attitudeLockWeeks) == 616 &&
                   offsetof(CareerRecord, jobOffers) == 618 &&
                   offsetof(CareerRecord, coachConsideration) == 628 &&
                   offsetof(CareerRecord, retirementAge) == 630,
@@ -147,11 +159,23 @@ struct PlayerRecord {
   int16_t rating;         // 5 at a season start
   int16_t spare52;        // zeroed at each season roll-over
 };
+static_assert(sizeof(PlayerRole) == 2 && sizeof(LineupStatus) == 2, "role and status are stored as i16");
 static_assert(sizeof(PlayerRecord) == 54, "PlayerRecord is stored as 54 bytes");
-static_assert(offsetof(PlayerRecord, nationality) == 4 && offsetof(PlayerRecord, heading) == 16 &&
+static_assert(offsetof(PlayerRecord, firstName) == 0 && offsetof(PlayerRecord, surname) == 2 &&
+                  offsetof(PlayerRecord, nationality) == 4 && offsetof(PlayerRecord, teamId) == 6 &&
+                  offsetof(PlayerRecord, generalSkill1) == 8 && offsetof(PlayerRecord, generalSkill2) == 10 &&
+                  offsetof(PlayerRecord, generalSkill3) == 12 &&
+                  offsetof(PlayerRecord, generalSkill4) == 14 &&
+                  offsetof(PlayerRecord, heading) == 16 && offsetof(PlayerRecord, defending) == 18 &&
+                  offsetof(PlayerRecord, shooting) == 20 && offsetof(PlayerRecord, midfield) == 22 &&
                   offsetof(PlayerRecord, goalkeeping) == 24 && offsetof(PlayerRecord, role) == 26 &&
+                  offsetof(PlayerRecord, prestige) == 28 && offsetof(PlayerRecord, worldRank) == 30 &&
                   offsetof(PlayerRecord, shirt) == 32 && offsetof(PlayerRecord, status) == 34 &&
-                  offsetof(PlayerRecord, played) == 44 && offsetof(PlayerRecord, rating) == 50,
+                  offsetof(PlayerRecord, condition) == 36 && offsetof(PlayerRecord, yellowCards) == 38 &&
+                  offsetof(PlayerRecord, suspension) == 40 && offsetof(PlayerRecord, spare42) == 42 &&
+                  offsetof(PlayerRecord, played) == 44 && offsetof(PlayerRecord, goals) == 46 &&
+                  offsetof(PlayerRecord, spare48) == 48 && offsetof(PlayerRecord, rating) == 50 &&
+                  offsetof(PlayerRecord, spare52) == 52,
               "PlayerRecord offsets are the savegame's");
 
 // One team. Records 0..173 are stored, 102 bytes each.
@@ -173,9 +197,14 @@ struct TeamRecord {
   int16_t spare98[2];
 };
 static_assert(sizeof(TeamRecord) == 102, "TeamRecord is stored as 102 bytes");
-static_assert(offsetof(TeamRecord, squadFlag) == 30 && offsetof(TeamRecord, nationality) == 38 &&
-                  offsetof(TeamRecord, won) == 42 && offsetof(TeamRecord, points) == 52 &&
-                  offsetof(TeamRecord, squad) == 54 && offsetof(TeamRecord, spare98) == 98,
+static_assert(offsetof(TeamRecord, name) == 0 && offsetof(TeamRecord, squadFlag) == 30 &&
+                  offsetof(TeamRecord, fame) == 32 && offsetof(TeamRecord, nation) == 34 &&
+                  offsetof(TeamRecord, division) == 36 && offsetof(TeamRecord, nationality) == 38 &&
+                  offsetof(TeamRecord, spare40) == 40 && offsetof(TeamRecord, won) == 42 &&
+                  offsetof(TeamRecord, drawn) == 44 && offsetof(TeamRecord, lost) == 46 &&
+                  offsetof(TeamRecord, goalsFor) == 48 && offsetof(TeamRecord, goalsAgainst) == 50 &&
+                  offsetof(TeamRecord, points) == 52 && offsetof(TeamRecord, squad) == 54 &&
+                  offsetof(TeamRecord, spare98) == 98,
               "TeamRecord offsets are the savegame's");
 
 // One league day of a first division: fixture k is entry k of the four arrays.
@@ -186,14 +215,20 @@ struct FixtureDay {
   int16_t awayGoals[kFixturesPerDay];
 };
 static_assert(sizeof(FixtureDay) == 112, "FixtureDay is stored as 112 bytes");
+static_assert(offsetof(FixtureDay, away) == 28 && offsetof(FixtureDay, homeGoals) == 56 &&
+                  offsetof(FixtureDay, awayGoals) == 84,
+              "FixtureDay offsets are the savegame's");
 
 // One nation's first division. Stored whole, 5602 bytes each.
 struct LeagueRecord {
   FixtureDay days[kFixtureDays];  // indexed by league day 1..49
-  int16_t teamCount;              // n, counted when the teams file is read; a season has 2n - 2 days
+  int16_t teamCount;              // n, its first-division teams counted when the teams file is read
+                                  // (the file's last team, which never plays, is left out); a season
+                                  // has 2n - 2 days
 };
 static_assert(sizeof(LeagueRecord) == 5602, "LeagueRecord is stored as 5602 bytes");
-static_assert(offsetof(LeagueRecord, teamCount) == 5600, "LeagueRecord offsets are the savegame's");
+static_assert(offsetof(LeagueRecord, days) == 0 && offsetof(LeagueRecord, teamCount) == 5600,
+              "LeagueRecord offsets are the savegame's");
 
 // One player of the user's match (not saved).
 struct MatchLineupEntry {

@@ -212,6 +212,130 @@ TEST_F(NewCareerTest, FixtureWorldIsCompleteAndRepeatable) {
   EXPECT_EQ(std::memcmp(leagues, gLeagues, sizeof leagues), 0);
 }
 
+// Steps up to the shirts, replayed draw by draw from the order the generation must keep, on a player
+// table cleared as before the generation.
+void ReplayWorldUpToTheShirts(uint32_t seed) {
+  std::memset(gPlayers, 0, sizeof gPlayers);
+  SeedRandom(seed);
+  DrawRandom();  // the retirement age
+  int keepers = 0;
+  for (int i = 1; i < kPlayerCount; ++i) {
+    PlayerRecord& p = gPlayers[i];
+    p.condition = int16_t(DrawRandom() % 9 + 90);
+    int r = DrawRandom() % 10;
+    p.nationality = int16_t(r <= 6 ? DrawRandom() % 34 + 1 : DrawRandom() % 63 + 1);
+    if (keepers < 699) {
+      p.role = PlayerRole::Goalkeeper;
+      ++keepers;
+    } else {
+      p.role = PlayerRole(DrawRandom() % 3 + 1);
+    }
+    PickPlayerName(int16_t(i));
+    int16_t f = gTeams[p.nationality].fame;
+    p.generalSkill4 = RollPlayerSkill(f);
+    p.generalSkill2 = RollPlayerSkill(f);
+    p.heading = RollPlayerSkill(f);
+    p.generalSkill1 = RollPlayerSkill(f);
+    p.generalSkill3 = RollPlayerSkill(f);
+    auto own = [&](PlayerRole role, int other) { return int16_t(p.role == role ? 2 * f : other); };
+    p.goalkeeping = RollPlayerSkill(own(PlayerRole::Goalkeeper, f / 2));
+    p.defending = RollPlayerSkill(own(PlayerRole::Defender, int(f / 1.5)));
+    p.midfield = RollPlayerSkill(own(PlayerRole::Midfielder, int(f / 1.5)));
+    p.shooting = RollPlayerSkill(own(PlayerRole::Forward, int(f / 1.5)));
+    p.teamId = -1;
+    if (p.role == PlayerRole::Goalkeeper) p.prestige = int16_t(p.goalkeeping / 4 + DrawRandom() % 5);
+  }
+  const int counts[4] = {3, 7, 7, 5};
+  const int16_t shirts[4][7] = {{1, 12, 22}, {2, 3, 4, 5, 6, 13, 14}, {7, 8, 15, 16, 17, 18, 19},
+                                {9, 10, 11, 20, 21}};
+  for (int t = 0; t < gTeamCount; ++t) {
+    TeamRecord& team = gTeams[t];
+    if (team.squadFlag <= 0) continue;
+    int slot = 0;
+    for (int role = 0; role < 4; ++role)
+      for (int k = 0; k < counts[role]; ++k) {
+        int16_t id;
+        do id = int16_t(DrawRandom() % 10000);
+        while (int(gPlayers[id].role) != role || gPlayers[id].teamId != -1);
+        PlayerRecord& p = gPlayers[id];
+        team.squad[slot++] = id;
+        p.shirt = shirts[role][k];
+        p.teamId = int16_t(t);
+        p.nationality = team.nation;
+        if (DrawRandom() % 9 > 3) {
+          p.nationality = team.nationality;
+          PickPlayerName(id);
+        }
+        if (role == 0) p.prestige = int16_t(p.prestige + team.fame / 5 + 66 - 3 * p.shirt);
+      }
+  }
+  for (int t = 0; t < gTeamCount; ++t) {
+    if (gTeams[t].squadFlag <= 0) continue;
+    for (int hits = 0; hits < 4;) {
+      int id = DrawRandom() % 10000;
+      if (gPlayers[id].teamId != t) continue;
+      ++hits;
+      gPlayers[id].shirt = int16_t(19 + 4 * hits + DrawRandom() % 4);
+    }
+  }
+}
+
+TEST_F(NewCareerTest, DrawsInTheOrderOfTheGeneration) {
+  std::string folder = std::string(VARNHOLM_TEST_TMP) + "/world";
+  std::filesystem::create_directories(folder);
+  wf::WriteWorld(folder);
+  ASSERT_TRUE(LoadTeamsAndNamePoolsFrom(folder.c_str()));
+
+  for (uint32_t seed : {5u, 0x9E3779B9u}) {
+    std::memset(gPlayers, 0, sizeof gPlayers);
+    SeedRandom(seed);
+    StartNewCareer();
+    std::vector<PlayerRecord> generated(gPlayers, gPlayers + kPlayerCount);
+    std::vector<TeamRecord> teams(gTeams, gTeams + kTeamSlots);
+
+    ReplayWorldUpToTheShirts(seed);
+    for (int i = 0; i < kPlayerCount; ++i) {
+      generated[i].status = gPlayers[i].status;  // the line-ups come after the replayed steps
+      ASSERT_EQ(std::memcmp(&generated[i], &gPlayers[i], sizeof(PlayerRecord)), 0) << "player " << i;
+    }
+    for (int t = 0; t < kTeamSlots; ++t)
+      ASSERT_EQ(std::memcmp(teams[t].squad, gTeams[t].squad, sizeof teams[t].squad), 0) << "team " << t;
+  }
+}
+
+// The file's last team in a first division: it never plays, and the season's length (from the
+// nation's count) still matches the schedule written for the teams that do.
+TEST_F(NewCareerTest, LastTeamInAFirstDivisionLeavesTheSeasonWhole) {
+  std::string folder = std::string(VARNHOLM_TEST_TMP) + "/world174";
+  std::filesystem::create_directories(folder);
+  wf::WriteWorld(folder, 3);
+  std::vector<wf::Team> teams = wf::StandardTeams();
+  teams[174].division = 1;  // a 17th first-division team for the USA on paper
+  wf::WriteTeams(folder, teams);
+  ASSERT_TRUE(LoadTeamsAndNamePoolsFrom(folder.c_str()));
+
+  std::memset(gLeagues[7].days, 0, sizeof gLeagues[7].days);
+  SeedRandom(174);
+  StartNewCareer();
+  const LeagueRecord& usa = gLeagues[7];
+  ASSERT_EQ(usa.teamCount, 16);
+  const int days = 2 * usa.teamCount - 2;
+  std::set<std::pair<int, int>> pairings;
+  for (int day = 1; day <= days; ++day) {
+    std::set<int> playing;
+    for (int s = 0; s < usa.teamCount / 2; ++s) {
+      int home = usa.days[day].home[s], away = usa.days[day].away[s];
+      EXPECT_TRUE(home >= 155 && home <= 173 && away >= 155 && away <= 173) << day;
+      EXPECT_TRUE(playing.insert(home).second && playing.insert(away).second) << day;
+      pairings.insert({home, away});
+    }
+    EXPECT_EQ(playing.size(), 16u) << "day " << day;
+  }
+  EXPECT_EQ(pairings.size(), 16u * 15u);
+  EXPECT_EQ(usa.days[days + 1].home[0], 0) << "no day beyond the season";
+  for (int s = 0; s < kSquadSize; ++s) EXPECT_EQ(gTeams[174].squad[s], 0) << "no squad for the last team";
+}
+
 TEST_F(NewCareerTest, RealDataWorld) {
   std::string folder = std::string(VARNHOLM_PROGRAM_DIR) + "/data";
   if (!std::filesystem::exists(folder + "/teams.ini")) GTEST_SKIP() << "no generated data in " << folder;
