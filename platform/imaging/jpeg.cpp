@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include <jpeglib.h>
+#include <jerror.h>
 
 #include "platform/imaging/imaging.h"
 
@@ -15,10 +16,16 @@ namespace {
 struct JpegError {
   jpeg_error_mgr manager;
   jmp_buf back;
+  bool dataEnded = false;  // the file ended before the picture did
 };
 
 void ExitOnError(j_common_ptr info) { std::longjmp(reinterpret_cast<JpegError*>(info->err)->back, 1); }
 void IgnoreMessage(j_common_ptr) {}
+// libjpeg only warns when the data runs out and fills the rest of the picture with grey; a picture cut
+// short is taken as one that does not decode.
+void NoteWarning(j_common_ptr info, int level) {
+  if (level < 0 && info->err->msg_code == JWRN_JPEG_EOF) reinterpret_cast<JpegError*>(info->err)->dataEnded = true;
+}
 
 }  // namespace
 
@@ -28,6 +35,7 @@ bool DecodeJpeg(ImgImage* image, const uint8_t* data, size_t size) {
   info.err = jpeg_std_error(&error.manager);
   error.manager.error_exit = ExitOnError;
   error.manager.output_message = IgnoreMessage;
+  error.manager.emit_message = NoteWarning;
   // Everything the jump may cross is set up before setjmp; the row buffer lives in the image.
   if (setjmp(error.back)) {
     jpeg_destroy_decompress(&info);
@@ -62,6 +70,11 @@ bool DecodeJpeg(ImgImage* image, const uint8_t* data, size_t size) {
       row[x * 4 + 1] = row[x * 3 + 1];
       row[x * 4 + 0] = row[x * 3 + 0];
     }
+  }
+  if (error.dataEnded || info.output_scanline < info.output_height) {
+    jpeg_destroy_decompress(&info);
+    Clear(image);
+    return false;
   }
   jpeg_finish_decompress(&info);
   jpeg_destroy_decompress(&info);

@@ -65,6 +65,7 @@ void ExpectTestPicture(const ImgImage* image, int tolerance, bool alpha) {
       uint8_t want[4], got[4];
       TestPixel(x, y, want);
       ASSERT_TRUE(Img_GetPixel(image, x, kH - 1 - y, got));  // the kit counts rows from the bottom
+      EXPECT_EQ(std::memcmp(Img_RowFromBottom(image, kH - 1 - y) + x * 4, got, 4), 0);
       for (int c = 0; c < 3; ++c) EXPECT_NEAR(got[c], want[c], tolerance) << "x " << x << " y " << y << " c " << c;
       EXPECT_EQ(got[3], alpha ? want[3] : 255) << "x " << x << " y " << y;
     }
@@ -301,6 +302,10 @@ TEST(Imaging, BadInputGivesAnEmptyImage) {
   Bytes hugePng = Encode(ImgType::Png);
   hugePng[16] = 0x7F;  // IHDR width, CRC no longer matches either
   cases.push_back({"png absurd width", hugePng});
+  // Cut inside its scan data: libjpeg would only warn and fill the rest with grey.
+  Bytes cutJpeg = Encode(ImgType::Jpeg);
+  cutJpeg.resize(cutJpeg.size() - 6);
+  cases.push_back({"jpeg cut in its scan", cutJpeg});
   Bytes garbledJpeg = Encode(ImgType::Jpeg);
   for (size_t i = garbledJpeg.size() / 2; i < garbledJpeg.size(); ++i) garbledJpeg[i] = 0xFF;
   cases.push_back({"jpeg garbled", garbledJpeg});
@@ -318,6 +323,7 @@ TEST(Imaging, BadInputGivesAnEmptyImage) {
       EXPECT_EQ(Img_Pixels(image), nullptr);
       uint8_t px[4] = {1, 1, 1, 1};
       EXPECT_FALSE(Img_GetPixel(image, 0, 0, px));
+      EXPECT_EQ(Img_RowFromBottom(image, 0), nullptr);
       Img_Free(image);
     }
   }
