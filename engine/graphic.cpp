@@ -76,9 +76,9 @@ ImgImage* KGraphic::DecodeImageFile(char* fileName) {
   return Img_LoadFile(fileName, type);
 }
 
-void KGraphic::ChooseTextureSize(int w, int h) {
+void KGraphic::ChooseTextureSize(int w, int h, bool squareAsPlain) {
   const int p = PowerOfTwoAtLeast(w > h ? w : h);
-  if (!KDisplay::SupportsRectTextures() || (w == p && h == p)) {
+  if (!KDisplay::SupportsRectTextures() || (squareAsPlain && w == p && h == p)) {
     target = kTexture2D;
     textureWidth = textureHeight = static_cast<float>(p);
   } else {
@@ -119,10 +119,11 @@ bool KGraphic::ImportPicture(char* fileName, uint8_t highQuality, uint8_t keepAl
     pictureWidth = pictureHeight = 0;
     return false;
   }
-  // The kit's pixels are already top row first, which is what texture row 0 holds.
-  const uint8_t* src = Img_Pixels(image);
-  for (int y = 0; src && y < h; ++y) {
-    const uint8_t* from = src + static_cast<size_t>(y) * Img_Width(image) * 4;
+  // The kit counts its rows from the bottom: texture row y, counted from the top, is the kit's row
+  // h - 1 - y, so row 0 of the texture holds the top row of the picture.
+  for (int y = 0; y < h; ++y) {
+    const uint8_t* from = Img_RowFromBottom(image, h - 1 - y);
+    if (!from) break;
     uint8_t* to = stagingPixels + static_cast<size_t>(y) * tw * 4;
     std::memcpy(to, from, static_cast<size_t>(w) * 4);
     if (bits != 32)

@@ -92,8 +92,10 @@ class KGraphic {
   static constexpr uint32_t kTextureRectangle = 0x84F5;   // GL_TEXTURE_RECTANGLE
 
  private:
-  // Chooses target and texture size for a w x h picture (with or without rectangle textures).
-  void ChooseTextureSize(int w, int h);
+  // Chooses target and texture size for a w x h picture (with or without rectangle textures). An
+  // imported square picture whose side is a power of two stays a 2D texture; a captured screen takes a
+  // rectangle texture whenever there are any.
+  void ChooseTextureSize(int w, int h, bool squareAsPlain = true);
 
   uint32_t textureName = 0;           // 0: no texture yet
   uint8_t* stagingPixels = nullptr;   // RGBA bytes while a texture is filled; owned, else null

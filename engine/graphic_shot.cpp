@@ -11,7 +11,7 @@
 bool KGraphic::CaptureBackBuffer() {
   DiscardPicture();  // a picture captured twice would otherwise leak its first texture
   const int W = screenWidth, H = screenHeight;
-  ChooseTextureSize(W, H);
+  ChooseTextureSize(W, H, false);
   const size_t tw = static_cast<size_t>(textureWidth), th = static_cast<size_t>(textureHeight);
   uint8_t* read = static_cast<uint8_t*>(std::malloc(static_cast<size_t>(W) * H * 4 + 4));
   stagingPixels = static_cast<uint8_t*>(std::malloc(tw * th * 4 + 4));

@@ -315,5 +315,7 @@ int Img_BitCount(const ImgImage* image);  // 8, 24 or 32 as the file stored it; 
 bool Img_HasAlpha(const ImgImage* image);  // the file carries an alpha channel
 // The colour of pixel x, y with y counted from the BOTTOM row. False (zeros) outside the image.
 bool Img_GetPixel(const ImgImage* image, int x, int yFromBottom, uint8_t rgba[4]);
+// One row as RGBA bytes (Img_Width x 4), the row counted from the BOTTOM; null outside the image.
+const uint8_t* Img_RowFromBottom(const ImgImage* image, int yFromBottom);
 // All pixels as RGBA bytes, top row first, Img_Width x 4 bytes a row; null when empty.
 const uint8_t* Img_Pixels(const ImgImage* image);

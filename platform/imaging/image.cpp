@@ -156,3 +156,8 @@ bool Img_GetPixel(const ImgImage* image, int x, int yFromBottom, uint8_t rgba[4]
   std::memcpy(rgba, image->pixels + (row * image->width + x) * 4, 4);
   return true;
 }
+
+const uint8_t* Img_RowFromBottom(const ImgImage* image, int yFromBottom) {
+  if (!image || !image->pixels || yFromBottom < 0 || yFromBottom >= image->height) return nullptr;
+  return image->pixels + static_cast<size_t>(image->height - 1 - yFromBottom) * image->width * 4;
+}

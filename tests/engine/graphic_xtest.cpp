@@ -146,11 +146,57 @@ TEST_F(Graphic, ImportChoosesTheDecoderByNameAndLowerCasesIt) {
   EXPECT_EQ(g.PictureHeight(), 4);
   EXPECT_STREQ(name.data() + std::strlen(VARNHOLM_TEST_TMP), "/pics.jpg.d/ball.png");
 
+  // An extension anywhere in the name counts: a missing file, but a known type, so an empty picture.
+  char inside[] = "gfx\\ball.tga.gif";
+  EXPECT_TRUE(g.ImportPicture(inside, 1, 1));
+  EXPECT_EQ(g.PictureWidth(), 0);
+  EXPECT_NE(g.TextureName(), 0u);
+
   // No known extension: false and empty, no texture made.
   char unknown[] = "gfx\\ball.gif";
   EXPECT_FALSE(g.ImportPicture(unknown, 1, 1));
   EXPECT_EQ(g.PictureWidth(), 0);
   EXPECT_EQ(g.TextureName(), 0u);
+}
+
+// A half-transparent white picture blended over dark grey, imported from PNG or JPEG with each pair of
+// flags: the internal format follows the flags, a PNG keeps its alpha only with keepAlpha, a JPEG is
+// opaque whatever keepAlpha says, and the destination-alpha factors add the picture to what lies there.
+TEST_F(Graphic, AlphaFollowsTheFileTheFlagsAndTheBlendFactors) {
+  const auto halfWhite = [](int, int) { return Rgba{255, 255, 255, 128}; };
+  const std::string png = MakePicture("half.png", 8, 8, halfWhite);
+  std::vector<uint8_t> bgra(8 * 8 * 4, 255);
+  ImgImage* jpegImage = Img_CreateFromBgra(bgra.data(), 8, 8, 8 * 4, true);
+  const std::string jpeg = TmpPath("white.jpg");
+  ASSERT_TRUE(Img_Save(jpegImage, jpeg.c_str(), ImgType::Jpeg));
+  Img_Free(jpegImage);
+  const Rgba over{153, 153, 153, 255}, added{179, 179, 179, 255}, opaque{255, 255, 255, 255};
+  struct Case {
+    const std::string* file;
+    uint8_t highQuality, keepAlpha, alphaOver;
+    GLint internal;
+    Rgba want;
+  } cases[] = {
+      {&png, 1, 1, 1, GL_RGBA8, over},      {&png, 0, 1, 1, GL_RGBA, over},
+      {&png, 1, 0, 1, GL_RGB8, opaque},     {&png, 0, 0, 1, GL_RGB, opaque},
+      {&jpeg, 1, 1, 1, GL_RGBA8, opaque},   {&png, 1, 1, 0, GL_RGBA8, added},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(*c.file + " hq " + std::to_string(c.highQuality) + " alpha " + std::to_string(c.keepAlpha) +
+                 " over " + std::to_string(c.alphaOver));
+    NewFrame();
+    KGraphic::PaintFilledRect(0, 0, 100, 100, 0.2f, 0.2f, 0.2f, 1);
+    KGraphic g;
+    std::vector<char> name(c.file->begin(), c.file->end());
+    name.push_back(0);
+    ASSERT_TRUE(g.ImportPicture(name.data(), c.highQuality, c.keepAlpha));
+    GLint internal = 0;
+    glGetTexLevelParameteriv(g.TextureTarget(), 0, GL_TEXTURE_INTERNAL_FORMAT, &internal);
+    EXPECT_EQ(internal, c.internal);
+    g.SelectBlendFactors(c.alphaOver);
+    g.PaintRegionBlended(0, 0, 8, 8, 10, 10, 0, 0);
+    ExpectColor(ScreenPixel(14, 14), c.want, 3);
+  }
 }
 
 TEST_F(Graphic, ImportingAgainDeletesTheOldTexture) {
@@ -332,6 +378,33 @@ TEST_F(Graphic, TheViewTranslatesRotatesAndZoomsAboutTheCentre) {
     int lit = 0;
     for (size_t i = 0; i < frame.size(); i += 4) lit += frame[i] > 128;
     EXPECT_EQ(lit, c.lit);
+  }
+}
+
+// The captured screen takes a rectangle texture whenever there are any, even for a square screen
+// whose side is a power of two; without them the square of an import.
+TEST_F(Graphic, CaptureTakesAScreenSizedTexture) {
+  struct Case {
+    int w, h;
+    bool rect;
+    uint32_t target;
+    float tw, th;
+  } cases[] = {{640, 480, false, KGraphic::kTexture2D, 1024, 1024},
+               {640, 480, true, KGraphic::kTextureRectangle, 640, 480},
+               {256, 256, false, KGraphic::kTexture2D, 256, 256},
+               {256, 256, true, KGraphic::kTextureRectangle, 256, 256}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.w) + (c.rect ? " rect" : " 2d"));
+    Open(c.rect);
+    KGraphic::SetScreenSize(static_cast<int16_t>(c.w), static_cast<int16_t>(c.h), 32);
+    KGraphic shot;
+    EXPECT_TRUE(shot.CaptureBackBuffer());
+    EXPECT_EQ(shot.TextureTarget(), c.target);
+    EXPECT_EQ(shot.TextureWidth(), c.tw);
+    EXPECT_EQ(shot.TextureHeight(), c.th);
+    EXPECT_EQ(shot.PictureWidth(), c.w);
+    EXPECT_EQ(shot.PictureHeight(), c.h);
+    KGraphic::SetScreenSize(kScreenW, kScreenH, 32);
   }
 }
 

@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (w > 0) {
     uint8_t rgba[4];
     Img_GetPixel(image, w - 1, h - 1, rgba);
-    sum += rgba[0];
+    sum += rgba[0] + Img_RowFromBottom(image, h - 1)[w * 4 - 1];
   }
   Img_Free(image);
   return static_cast<int>(sum & 0);
