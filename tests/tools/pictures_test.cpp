@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <sstream>
 #include <string>
@@ -365,6 +366,72 @@ TEST(PictureInventory, EveryRectangleHoldsWhatItsScreenExpects) {
       for (const std::string& f : CheckRect(*image, r, over))
         ADD_FAILURE() << r.where << " " << p.file << " (" << r.left << "," << r.top << ")-(" << r.right << ","
                       << r.bottom << ") " << f;
+    }
+  }
+}
+
+// The layout files' records against the inventory and the pages: each record's lit image is an
+// inventory rectangle of select.jpg whose unlit place ("over") is what the page shows under the
+// record's hot area, in the picture drawn last there; so the inventory's brightness check covers
+// every hover.
+TEST(PictureInventory, LayoutRecordsLightTheButtonsTheirPagesShow) {
+  std::vector<std::string> errors;
+  const std::vector<Picture> pictures = LoadInventory(errors);
+  ASSERT_TRUE(errors.empty());
+  const Picture* select = nullptr;
+  for (const Picture& p : pictures)
+    if (p.file == "select.jpg") select = &p;
+  ASSERT_NE(select, nullptr);
+
+  // Where a page's pictures land: screen rectangle (x, y, w, h) and its source's top-left, in
+  // drawing order.
+  struct Panel {
+    int x, y, w, h, srcX, srcY;
+  };
+  const Panel background{0, 0, 640, 480, 0, 0};
+  const Panel skillPanel{254, 103, 379, 286, 0, 480}, bottomBar{262, 393, 361, 65, 651, 475};
+  struct Page {
+    const char* file;
+    std::vector<Panel> panels;
+    int fainted;  // records 1..fainted are drawn faint all the time, so they stay clear of the
+                  // pictures drawn after them
+  };
+  const Page pages[] = {{"data/GUI2a", {background}, 0},
+                        {"data/GUI2b", {background, skillPanel, bottomBar}, 14}};
+  const Panel drawnLater[] = {bottomBar, {465, 211, 107, 108, 0, 0}, {0, 208, 254, 260, 0, 0}};
+
+  for (const Page& page : pages) {
+    std::ifstream in(std::string(VARNHOLM_PROGRAM_DIR) + "/" + page.file, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_EQ(bytes.size() % 24, 0u) << page.file;
+    for (size_t at = 24; at + 24 <= bytes.size(); at += 24) {
+      int f[9];
+      for (int k = 0; k < 9; ++k) f[k] = int16_t(uint8_t(bytes[at + 2 * k]) | (uint8_t(bytes[at + 2 * k + 1]) << 8));
+      const int srcX = f[0], srcY = f[1], w = f[2], h = f[3], x = f[4], y = f[5];
+      const int id = int(at / 24);
+      SCOPED_TRACE(std::string(page.file) + " record " + std::to_string(id));
+      const Panel* under = nullptr;
+      for (const Panel& p : page.panels) {
+        const bool inside = x >= p.x && y >= p.y && x + w <= p.x + p.w && y + h <= p.y + p.h;
+        const bool apart = x >= p.x + p.w || p.x >= x + w || y >= p.y + p.h || p.y >= y + h;
+        if (inside) under = &p;
+        else EXPECT_TRUE(apart) << "straddles the edge of the picture at screen " << p.x << "," << p.y;
+      }
+      ASSERT_NE(under, nullptr);
+      // An image that serves several records (minus and plus) is listed once for each place.
+      const int unlitX = x - under->x + under->srcX, unlitY = y - under->y + under->srcY;
+      bool found = false;
+      for (const Rect& r : select->rects)
+        found = found || (r.left == srcX && r.top == srcY && r.right == srcX + w && r.bottom == srcY + h &&
+                          r.overFile.empty() && r.overX == unlitX && r.overY == unlitY);
+      EXPECT_TRUE(found) << "no inventory rectangle (" << srcX << "," << srcY << ")-(" << srcX + w << ","
+                         << srcY + h << ") lit over the unlit look at " << unlitX << "," << unlitY;
+      if (id <= page.fainted) {
+        for (const Panel& p : drawnLater) {
+          const bool apart = x >= p.x + p.w || p.x >= x + w || y >= p.y + p.h || p.y >= y + h;
+          EXPECT_TRUE(apart) << "its faint image lies under a picture drawn later, at " << p.x << "," << p.y;
+        }
+      }
     }
   }
 }
