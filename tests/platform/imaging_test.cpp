@@ -337,6 +337,16 @@ TEST(Imaging, BadInputGivesAnEmptyImage) {
   }
 }
 
+// JPEGs are written at quality 90: the luminance table is the standard one scaled to a fifth.
+TEST(Imaging, JpegIsWrittenAtQuality90) {
+  const Bytes jpeg = Encode(ImgType::Jpeg);
+  size_t at = 0;
+  while (at + 13 < jpeg.size() && !(jpeg[at] == 0xFF && jpeg[at + 1] == 0xDB)) ++at;
+  ASSERT_LT(at + 13, jpeg.size());
+  EXPECT_EQ(jpeg[at + 4], 0);  // table 0, 8-bit values
+  EXPECT_EQ(Bytes(jpeg.begin() + at + 5, jpeg.begin() + at + 13), (Bytes{3, 2, 2, 3, 2, 2, 3, 3}));
+}
+
 TEST(Imaging, SavingRefusesWhatItCannotWrite) {
   const Bytes bgra = TestBgraBottomUp();
   ImgImage* image = Img_CreateFromBgra(bgra.data(), kW, kH, kW * 4, false);
