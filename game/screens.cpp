@@ -5,6 +5,7 @@
 // Index: globals; hotspot rows of each screen; entries; EnterScreen; DrawCurrentScreen;
 // UpdateCurrentScreen and its steps.
 #include <cstdio>
+#include <iterator>
 
 #include "game/game.h"
 
@@ -100,6 +101,22 @@ constexpr HotspotRow kMatchHotspots[] = {
     {7, 830, 565, 55, 52, 188, 222, 1, 1, 6},  // saving style 2
     {8, 830, 625, 55, 52, 188, 282, 1, 1, 6},  // saving style 3
 };
+
+// The rows run through the ids 1, 2, 3, ... in order.
+template <size_t N>
+constexpr bool IdsRunFromOne(const HotspotRow (&rows)[N]) {
+  for (size_t i = 0; i < N; ++i)
+    if (rows[i].id != int16_t(i + 1)) return false;
+  return true;
+}
+static_assert(std::size(kLauncherHotspots) == 5 && IdsRunFromOne(kLauncherHotspots), "launcher: ids 1..5");
+static_assert(std::size(kMainHotspots) == 5 && IdsRunFromOne(kMainHotspots), "main screen: ids 1..5");
+static_assert(std::size(kOptionsHotspots) == 14 && IdsRunFromOne(kOptionsHotspots), "options: ids 1..14");
+static_assert(std::size(kTrainingHotspots) == 4 && IdsRunFromOne(kTrainingHotspots), "training: ids 1..4");
+static_assert(std::size(kStatsHotspots) == 9 && IdsRunFromOne(kStatsHotspots), "statistics: ids 1..9");
+static_assert(std::size(kContractHotspots) == 3 && IdsRunFromOne(kContractHotspots), "contract: ids 1..3");
+// The match's table also holds the three saving styles, which lie beyond its hotspot count.
+static_assert(std::size(kMatchHotspots) == 8 && IdsRunFromOne(kMatchHotspots), "match: ids 1..8");
 
 template <size_t N>
 void DefineHotspots(const HotspotRow (&rows)[N]) {
