@@ -142,6 +142,22 @@ TEST_F(Launcher, TheStartButtonEndsTheLauncherForTheGameWindow) {
   EXPECT_EQ(gQuitRequested, 0);
 }
 
+TEST_F(Launcher, WithoutItsPictureTheLauncherStillStartsTheGame) {
+  // The program's own "gfx\launcher.png" is not in the test's folder: the slot gets an empty picture.
+  FreePictureSlot(0);
+  ASSERT_TRUE(LoadPictureIntoSlot(0, "gfx\\launcher.png", 0));
+  EXPECT_EQ(gPictureSlots[0].width, 0);
+  MovePointer(199, 272);
+  RunFrame();
+  EXPECT_TRUE(Near(ReadPixel(100, 50), Rgba{0, 0, 0, 255}));  // only the clear colour where the picture was
+  EXPECT_EQ(gHoveredHotspot, 5);
+  PressLeftButton(300);
+  RunFrame();
+  AwaitLeftButtonUp();
+  EXPECT_EQ(gLauncherDone, 1);
+  EXPECT_EQ(gQuitRequested, 0);
+}
+
 TEST_F(Launcher, AClickOnAnOpenPopupReachesNoControl) {
   gPopupId = int16_t(PopupId::Tutorial);
   MovePointer(199, 272);

@@ -16,6 +16,49 @@ using screens_fixture::AwaitLeftButtonUp;
 using screens_fixture::MovePointer;
 using screens_fixture::PressLeftButton;
 
+// A sound effect standing in for one of the game's, counting how often the game plays it: it has nine
+// voices, and each play moves on to the next one.
+class CountedSound {
+ public:
+  explicit CountedSound(KSound** global) : global_(global), saved_(*global) {
+    // A short silent 16-bit mono WAV in the test's scratch folder.
+    std::vector<uint8_t> wav;
+    auto tag = [&](const char* t) { wav.insert(wav.end(), t, t + 4); };
+    auto le = [&](uint32_t v, int bytes) {
+      for (int i = 0; i < bytes; ++i) wav.push_back(uint8_t(v >> (8 * i)));
+    };
+    const uint32_t dataBytes = 400;
+    tag("RIFF"), le(36 + dataBytes, 4), tag("WAVE");
+    tag("fmt "), le(16, 4), le(1, 2), le(1, 2), le(22050, 4), le(44100, 4), le(2, 2), le(16, 2);
+    tag("data"), le(dataBytes, 4);
+    wav.resize(wav.size() + dataBytes, 0);
+    screens_fixture::WriteBytes(screens_fixture::ScratchPath("counted.wav"), wav);
+    sound_ = new KSound;
+    sound_->ReadSampleFile(KSystem::ResolveAppPath(screens_fixture::ScratchName("counted.wav").c_str()), 100, 0,
+                           KSound::kMaxVoices);
+    last_ = sound_->CurrentVoice();
+    *global_ = sound_;
+  }
+  ~CountedSound() {
+    *global_ = saved_;
+    delete sound_;
+  }
+  bool Loaded() const { return sound_->State() == KSoundState::SampleReady; }
+  // The plays since the last call (fewer than nine).
+  int TakePlays() {
+    int now = sound_->CurrentVoice();
+    int plays = (now - last_ + KSound::kMaxVoices) % KSound::kMaxVoices;
+    last_ = now;
+    return plays;
+  }
+
+ private:
+  KSound** global_;
+  KSound* saved_;
+  KSound* sound_ = nullptr;
+  int last_ = 0;
+};
+
 class Screens : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
@@ -215,15 +258,18 @@ TEST_F(Screens, TheOptionsEntryReadsTheTenSlotLabels) {
 // The frame logic with the real pointer and button: each case presses the button once and lets it go
 // in the background; the wait for its release returns then.
 TEST_F(Screens, OneClickActsOnceAndAnOpenPopupTakesIt) {
+  CountedSound click(&gSoundClick);
+  ASSERT_TRUE(click.Loaded());
   struct Case {
     const char* what;
     ScreenId screen;
     int16_t popup;
     int16_t screenAfter, subScreenAfter;
+    int clicks;  // plays of the click sound
   } cases[] = {
-      {"the report goes to the main screen", ScreenId::MatchReport, 0, 3, 77},
-      {"the career end goes to the title menu", ScreenId::CareerEnd, 0, 2, 0},
-      {"a popup over the report only closes", ScreenId::MatchReport, 9, 9, 77},
+      {"the report goes to the main screen", ScreenId::MatchReport, 0, 3, 77, 1},
+      {"the career end goes to the title menu, silently", ScreenId::CareerEnd, 0, 2, 0, 0},
+      {"a popup over the report only closes, silently", ScreenId::MatchReport, 9, 9, 77, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -238,12 +284,56 @@ TEST_F(Screens, OneClickActsOnceAndAnOpenPopupTakesIt) {
     EXPECT_EQ(gSubScreen, c.subScreenAfter);
     EXPECT_EQ(gPopupId, 0);
     EXPECT_EQ(gPrefs.firstRunDone, c.popup ? 1 : 0);
+    EXPECT_EQ(click.TakePlays(), c.clicks);
     // The next frame, with the button up, changes nothing.
     UpdateCurrentScreen();
     EXPECT_EQ(gCurrentScreen, c.screenAfter);
     AwaitLeftButtonUp();
     SetPreferenceDefaults();
   }
+}
+
+TEST_F(Screens, TheHoverSoundPlaysWhenThePointerReachesAnotherHotspot) {
+  CountedSound over(&gSoundOver);
+  ASSERT_TRUE(over.Loaded());
+  Enter(ScreenId::Main);
+  struct Step {
+    const char* what;
+    int x, y;
+    bool reenter;  // enter the screen again first (as F4 does)
+    int plays;
+  } steps[] = {
+      {"the first hotspot after an entry", 530, 100, false, 1},
+      {"moving within it", 540, 110, false, 0},
+      {"onto empty space", 300, 20, false, 0},
+      {"back onto the one hovered last", 530, 100, false, 0},
+      {"onto another one", 470, 200, false, 1},
+      {"the same one after a new entry", 470, 200, true, 1},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.what);
+    if (s.reenter) Enter(ScreenId::Main);
+    MovePointer(s.x, s.y);
+    UpdateCurrentScreen();
+    EXPECT_EQ(over.TakePlays(), s.plays);
+  }
+}
+
+TEST_F(Screens, WithoutItsPicturesAndLayoutTheTitleMenuDrawsAndRuns) {
+  // Neither the pictures nor data\GUI2a are in the test's folder.
+  gSubScreen = 0;
+  Enter(ScreenId::NewCareer);
+  ASSERT_NE(gPictureSlots[2].picture, nullptr);
+  EXPECT_EQ(gPictureSlots[2].width, 0);
+  MovePointer(400, 200);
+  for (int frame = 0; frame < 3; ++frame) {
+    screens_fixture::BeginFrame();
+    DrawCurrentScreen();
+    UpdateCurrentScreen();
+  }
+  EXPECT_EQ(gHoveredHotspot, 0);
+  EXPECT_EQ(gCurrentScreen, int16_t(ScreenId::NewCareer));
+  EXPECT_EQ(gSubScreen, 0);
 }
 
 TEST_F(Screens, ThePointerIsReadEachFrameAndHoversWithTheScreensHotspots) {
