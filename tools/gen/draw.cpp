@@ -95,6 +95,24 @@ void StrokeRect(cairo_t* cr, double x, double y, double w, double h, Rgb c, doub
   cairo_stroke(cr);
 }
 
+void CopyArea(cairo_t* cr, int sx, int sy, int w, int h, int dx, int dy) {
+  cairo_surface_t* target = cairo_get_target(cr);
+  cairo_surface_flush(target);
+  cairo_surface_t* piece = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+  cairo_t* pc = cairo_create(piece);
+  cairo_set_operator(pc, CAIRO_OPERATOR_SOURCE);
+  cairo_set_source_surface(pc, target, -sx, -sy);
+  cairo_paint(pc);
+  cairo_destroy(pc);
+  cairo_save(cr);
+  cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+  cairo_set_source_surface(cr, piece, dx, dy);
+  cairo_rectangle(cr, dx, dy, w, h);
+  cairo_fill(cr);
+  cairo_restore(cr);
+  cairo_surface_destroy(piece);
+}
+
 void FillBackdrop(cairo_t* cr, double x, double y, double w, double h) {
   cairo_save(cr);
   cairo_rectangle(cr, x, y, w, h);

@@ -76,6 +76,10 @@ void FillRect(cairo_t* cr, double x, double y, double w, double h, Rgb c, double
 void FillVertical(cairo_t* cr, double x, double y, double w, double h, Rgb top, Rgb bottom);
 // A 1-pixel outline inside the rectangle.
 void StrokeRect(cairo_t* cr, double x, double y, double w, double h, Rgb c, double alpha = 1.0);
+// Copies the canvas's own pixels of one rectangle to another place (whole pixels, no blending):
+// a panel that the game draws over another picture starts from what lies under it there, so its
+// rounded corners and shadow show that picture rather than a stray backdrop.
+void CopyArea(cairo_t* cr, int sx, int sy, int w, int h, int dx, int dy);
 // The night backdrop with a soft floodlight glow from the top centre.
 void FillBackdrop(cairo_t* cr, double x, double y, double w, double h);
 // A dark translucent-looking panel: night-blue gradient, thin light rim, soft drop shadow.

@@ -31,7 +31,7 @@ void DrawBackground(cairo_t* cr) {
   cairo_line_to(cr, 470, 330);
   cairo_stroke(cr);
   DrawGoal(cr, 40, 236, 170, 94);
-  DrawBall(cr, 600, 440, 18);
+  DrawBall(cr, 222, 410, 16);  // clear of every panel's corners, hidden by the help panel
   // The game's title, right of the face.
   TextStyle title;
   title.size = 50;
@@ -47,8 +47,12 @@ void DrawBackground(cairo_t* cr) {
   DrawPanel(cr, 129, 4, 85, 125, 6);
   FillRect(cr, 135, 9, 73, 86, pal::kNight);
   DrawIcon(cr, Icon::TeamInfo, 171, 50, 40, pal::kRim, 0.5);
+  // Dim arrows on the plates: unlit buttons on the skill page, where their faint lit look lies over
+  // them, and plainly idle ones on the other two pages.
   DrawButtonPlate(cr, 135, 100, 34, 24, 5);
+  DrawIcon(cr, Icon::ArrowLeft, 152, 112, 18, pal::kRim, 0.55);
   DrawButtonPlate(cr, 174, 100, 34, 24, 5);
+  DrawIcon(cr, Icon::ArrowRight, 191, 112, 18, pal::kRim, 0.55);
   // The title menu: a panel with the three unlit buttons (hidden by the skill panel on the other pages).
   DrawPanel(cr, 306, 146, 276, 236, 10);
   const char* const labels[3] = {"New Career", "Continue Game", "Quit"};
@@ -57,7 +61,7 @@ void DrawBackground(cairo_t* cr) {
 
 void DrawSkillPanel(cairo_t* cr) {
   const double ox = 0, oy = 480;
-  FillRect(cr, ox, oy, 379, 286, pal::kNight);
+  CopyArea(cr, 254, 103, 379, 286, 0, 480);  // the shared background under it at (254,103)
   DrawPanel(cr, ox + 2, oy + 2, 372, 279, 10);
   // A header strip with the keeper's gloves.
   FillVertical(cr, ox + 10, oy + 10, 356, 84, Hex(0x22386E), Hex(0x172750));
@@ -101,7 +105,7 @@ void DrawSkillBars(cairo_t* cr) {
 }
 
 void DrawHelpPanel(cairo_t* cr) {
-  FillRect(cr, 379, 597, 254, 260, pal::kNight);
+  CopyArea(cr, 0, 208, 254, 260, 379, 597);  // drawn at (0,208)
   DrawPanel(cr, 381, 599, 249, 255, 8);
   FillVertical(cr, 387, 605, 237, 26, pal::kAccentLight, pal::kAccentDark);
   DrawPlate(cr, 391, 636, 229, 212, PlateTone::Dark, 4);
@@ -109,12 +113,12 @@ void DrawHelpPanel(cairo_t* cr) {
 
 void DrawBottomBars(cairo_t* cr) {
   // The skill page's bar with unlit Reset and Continue.
-  FillRect(cr, 651, 475, 361, 65, pal::kNight);
+  CopyArea(cr, 262, 393, 361, 65, 651, 475);  // drawn at (262,393)
   DrawPanel(cr, 652, 477, 357, 60, 8);
   DrawButton(cr, 669, 492, 139, 32, "Reset", Look::Unlit, 15, 8);
   DrawButton(cr, 855, 492, 139, 32, "Continue", Look::Unlit, 15, 8);
   // The nationality page's bar: flag, team and name, as pictograms joined by arrows.
-  FillRect(cr, 651, 540, 360, 70, pal::kNight);
+  CopyArea(cr, 262, 390, 360, 70, 651, 540);  // drawn at (262,390)
   DrawPanel(cr, 652, 543, 356, 64, 8);
   DrawFlag(cr, 690, 560, 43, 30, 1);
   DrawIcon(cr, Icon::ArrowRight, 770, 575, 34, pal::kGold);
@@ -125,7 +129,7 @@ void DrawBottomBars(cairo_t* cr) {
 
 void DrawNationalityPanel(cairo_t* cr) {
   const double ox = 651, oy = 616;
-  FillRect(cr, ox, oy, 356, 256, pal::kNight);
+  CopyArea(cr, 265 - 254, 480 + 123 - 103, 356, 256, 651, 616);  // drawn at (265,123) over the skill panel
   DrawPanel(cr, ox + 1, oy + 1, 353, 253, 10);
   DrawPlate(cr, ox + 5, oy + 8, 344, 30, PlateTone::Dark, 5);
   for (int k = 0; k < 6; ++k) {
