@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
+#include <string>
 #include <vector>
 
 #include "game/game.h"
+#include "tests/game/world_files.h"
 
 namespace {
 
@@ -267,6 +270,105 @@ TEST(NewCareerStart, UserKeeperTakesTheFirstKeepersPlace) {
   EXPECT_EQ(gPlayers[101].teamId, 7);
   EXPECT_EQ(gPlayers[101].shirt, 1);
   EXPECT_EQ(gPlayers[101].status, LineupStatus::Playing);
+}
+
+// The title menu and a whole new career over a generated world of the standard teams.
+class TitleMenuWorldTest : public NewCareerPagesTest {
+ protected:
+  static void SetUpTestSuite() {
+    std::string folder = std::string(VARNHOLM_TEST_TMP) + "/world";
+    std::filesystem::create_directories(folder);
+    world_files::WriteWorld(folder, 3);
+    loaded_ = LoadTeamsAndNamePoolsFrom(folder.c_str());
+  }
+  void SetUp() override {
+    ASSERT_TRUE(loaded_);
+    NewCareerPagesTest::SetUp();
+    gSubScreen = 0;
+    gHotspotCount = 4;
+    gPreviousScreen = 1;
+    gMouseX = 0;  // away from every list
+    gMouseY = 0;
+    // What an earlier career left behind.
+    std::snprintf(gCareer.name, sizeof gCareer.name, "%s", "Old Keeper");
+    gCareer.leagueIndex = 3;
+    gCareer.teamId = 70;
+    gCareer.handling = 55;
+    gFreeSkillPoints = 0;
+  }
+  static void ExpectFreshCareer() {
+    EXPECT_STREQ(gCareer.name, "Goalkeeper Name");
+    EXPECT_EQ(gCareer.leagueIndex, -1);
+    EXPECT_EQ(gCareer.teamId, 0);
+    EXPECT_EQ(gCareer.handling, 0);
+    EXPECT_EQ(gFreeSkillPoints, 30);
+    EXPECT_TRUE(gTeams[1].squad[0] > 0 && gTeams[1].squad[0] < kPlayerCount) << "no squads generated";
+  }
+  static bool loaded_;
+};
+bool TitleMenuWorldTest::loaded_ = false;
+
+TEST_F(TitleMenuWorldTest, NewCareerBuildsTheWorldAndOpensTheSkillPage) {
+  Frame(1);
+  EXPECT_EQ(gSubScreen, 1);
+  EXPECT_EQ(gHotspotCount, 17);
+  EXPECT_EQ(gCurrentScreen, int16_t(ScreenId::NewCareer));
+  ExpectFreshCareer();
+}
+
+TEST_F(TitleMenuWorldTest, ContinueGameBuildsAFreshWorldAndOpensTheSlots) {
+  Frame(2);
+  EXPECT_EQ(gCurrentScreen, int16_t(ScreenId::Options));
+  EXPECT_EQ(gPreviousScreen, int16_t(ScreenId::NewCareer)) << "back from the slots leads to the title menu";
+  EXPECT_EQ(gHotspotCount, 15);
+  EXPECT_EQ(gSelection, -1);
+  EXPECT_EQ(gSubScreen, 0);
+  ExpectFreshCareer();
+}
+
+// New career, skills, face, nation, team, start: the keeper stands in the chosen team of the chosen
+// nation, and the main screen is current.
+TEST_F(TitleMenuWorldTest, AWholeNewCareerStartsInTheChosenTeam) {
+  Frame(1);
+  ASSERT_EQ(gSubScreen, 1);
+  for (int i = 0; i < 6; ++i) Frame(5, true, 1000);   // Handling 30
+  for (int i = 0; i < 24; ++i) Frame(6, true, 1000);  // Reflexes: 21 steps to 105, then no more
+  EXPECT_EQ(gCareer.handling, 30);
+  EXPECT_EQ(gCareer.reflexes, 105) << "the last step from 100 goes to 105, then the button stops";
+  EXPECT_EQ(gFreeSkillPoints, 3);
+  for (int i = 0; i < 3; ++i) Frame(8, true, 1000);
+  Frame(14, true, 1000);
+  Frame(14, true, 1000);
+  Frame(16);
+  ASSERT_EQ(gSubScreen, 2);
+  EXPECT_EQ(gCareer.face, 2);
+
+  Frame(9);  // start without a team: nothing
+  EXPECT_EQ(gCurrentScreen, int16_t(ScreenId::NewCareer));
+  Frame(3);  // FRANCE
+  ASSERT_EQ(gCareer.leagueIndex, 2);
+  gMouseX = 500;
+  gMouseY = 225;  // the second row
+  Frame(0);
+  int16_t team = gCareer.teamId;
+  ASSERT_GT(team, 0);
+  EXPECT_EQ(team, gSortedList[1]);
+  EXPECT_EQ(gTeams[team].nation, 3);
+  EXPECT_NE(gTeams[team].division, 2);
+  // The rows run from the weakest up.
+  for (int r = 0; r < 4; ++r) EXPECT_LE(gTeams[gSortedList[r]].fame, gTeams[gSortedList[r + 1]].fame);
+
+  gMouseX = 0;
+  gMouseY = 0;
+  int16_t replaced = gTeams[team].squad[0];
+  Frame(9);
+  EXPECT_EQ(gCurrentScreen, int16_t(ScreenId::Main));
+  EXPECT_EQ(gTeams[team].squad[0], 0);
+  EXPECT_EQ(gPlayers[0].shirt, 1);
+  EXPECT_EQ(gPlayers[0].status, LineupStatus::Playing);
+  EXPECT_EQ(gPlayers[gTeams[team].squad[1]].status, LineupStatus::Bench);
+  EXPECT_EQ(gPlayers[gTeams[team].squad[2]].status, LineupStatus::NotInSquad);
+  EXPECT_EQ(gPlayers[replaced].teamId, team);
 }
 
 TEST(TitleMenu, QuitRaisesTheQuitFlag) {
