@@ -26,13 +26,15 @@ void ClickAt(const std::string& window, int x, int y) {
   std::this_thread::sleep_for(350ms);
 }
 
-// F12 in the game window: the frame as "screenshot.jpg", decoded (null if none came).
-ImgImage* TakeScreenshot(Program& program) {
+// F12 in the game window: the frame as "screenshot.jpg", decoded (null if none came). A copy stays in
+// the program's folder under keepAs, for a person to look at after the run.
+ImgImage* TakeScreenshot(Program& program, const char* keepAs) {
   e2e::fs::path shot = program.Folder() / "screenshot.jpg";
   e2e::fs::remove(shot);
   Program::Key("F12");
   if (!e2e::WaitFor([&] { return e2e::fs::exists(shot) && e2e::fs::file_size(shot) > 0; }, 10s)) return nullptr;
   std::this_thread::sleep_for(300ms);  // the file is written within one frame
+  e2e::fs::copy_file(shot, program.Folder() / keepAs, e2e::fs::copy_options::overwrite_existing);
   return Img_LoadFile(shot.c_str(), ImgType::Jpeg);
 }
 
@@ -51,6 +53,25 @@ double MeanDifference(const ImgImage* a, const ImgImage* b, int left, int top, i
   return n ? sum / n : 0;
 }
 
+// Mean red, green and blue (0..255) of a picture over a rectangle of screen pixels.
+struct Colour {
+  double r, g, b;
+  double Brightness() const { return (r + g + b) / 3; }
+};
+Colour MeanColour(const ImgImage* a, int left, int top, int right, int bottom) {
+  double sum[3] = {};
+  int n = 0;
+  for (int y = top; y < bottom; ++y)
+    for (int x = left; x < right; ++x) {
+      uint8_t p[4];
+      Img_GetPixel(a, x, Img_Height(a) - 1 - y, p);
+      for (int c = 0; c < 3; ++c) sum[c] += p[c];
+      ++n;
+    }
+  if (!n) return {0, 0, 0};
+  return {sum[0] / n, sum[1] / n, sum[2] / n};
+}
+
 TEST(NewCareer, FromTheTitleMenuToTheMainScreen) {
   Program program("newcareer");
   program.Start();
@@ -62,7 +83,7 @@ TEST(NewCareer, FromTheTitleMenuToTheMainScreen) {
   ASSERT_FALSE(window.empty()) << "the 640x480 game window did not appear";
   std::this_thread::sleep_for(500ms);
 
-  ImgImage* title = TakeScreenshot(program);
+  ImgImage* title = TakeScreenshot(program, "title.jpg");
   ASSERT_NE(title, nullptr);
   ClickAt(window, 440, 194);  // New Career
 
@@ -74,9 +95,21 @@ TEST(NewCareer, FromTheTitleMenuToTheMainScreen) {
     for (int i = 0; i < s.clicks; ++i) ClickAt(window, 592, s.y);
   ClickAt(window, 191, 112);  // next face
   ClickAt(window, 191, 112);
+  ClickAt(window, 300, 225);  // the help of Handling
+  PointAt(window, 100, 150);  // the pointer away from the bars and the help
+
+  ImgImage* skillPage = TakeScreenshot(program, "skills.jpg");
+  ASSERT_NE(skillPage, nullptr);
+  // A bar is one pixel wider than its skill, from x 465: Handling (30) ends before x 496, Reflexes
+  // (40) reaches on to x 505.
+  EXPECT_GT(MeanColour(skillPage, 470, 216, 494, 232).Brightness(), 60) << "no Handling bar";
+  EXPECT_LT(MeanColour(skillPage, 498, 216, 504, 232).Brightness(),
+            MeanColour(skillPage, 498, 243, 504, 259).Brightness() - 30)
+      << "Handling is not 30 below Reflexes at 40";
+  EXPECT_GT(MeanDifference(title, skillPage, 0, 208, 254, 468), 20) << "the help panel is missing";
   ClickAt(window, 535, 425);  // continue: only now that no free point is left
 
-  ImgImage* nationality = TakeScreenshot(program);
+  ImgImage* nationality = TakeScreenshot(program, "nationality.jpg");
   ASSERT_NE(nationality, nullptr);
   EXPECT_GT(MeanDifference(title, nationality, 265, 123, 621, 379), 20) << "the nationality page did not open";
 
@@ -86,27 +119,41 @@ TEST(NewCareer, FromTheTitleMenuToTheMainScreen) {
   for (const char* key : {"shift+h", "a", "n", "s"}) Program::Key(key);
   std::this_thread::sleep_for(300ms);
 
-  ImgImage* named = TakeScreenshot(program);
+  ImgImage* named = TakeScreenshot(program, "named.jpg");
   ASSERT_NE(named, nullptr);
   // The typed name replaced "Goalkeeper Name": the left of the name field changed, its right end
   // (where only the long default name reached) is empty now.
   EXPECT_GT(MeanDifference(nationality, named, 275, 138, 420, 156), 5) << "the name did not change";
+  // The chosen team's row is white on red, the rows around it are not.
+  for (int row = 0; row < 5; ++row) {
+    Colour c = MeanColour(named, 420, 196 + 25 * row, 440, 209 + 25 * row);
+    EXPECT_EQ(c.r > 2 * c.g + 60, row == 1) << "row " << row << ": " << c.r << "," << c.g << "," << c.b;
+  }
 
   ClickAt(window, 340, 356);  // Start
   std::this_thread::sleep_for(500ms);
   ASSERT_TRUE(program.Running()) << "the program ended on the start button";
-  ImgImage* mainScreen = TakeScreenshot(program);
+  ImgImage* mainScreen = TakeScreenshot(program, "main.jpg");
   ASSERT_NE(mainScreen, nullptr);
   EXPECT_GT(MeanDifference(named, mainScreen, 265, 123, 621, 379), 20) << "the nationality page is still shown";
   EXPECT_GT(MeanDifference(title, mainScreen, 265, 123, 621, 379), 20) << "back on the title menu";
   EXPECT_EQ(program.Alerts(), "");
+  // F1 opens a help popup only on the career's own screens (3 to 8), and closing a popup marks the
+  // first run as done in the preferences written at the end: proof that the main screen is current.
+  Program::Key("F1");
+  ClickAt(window, 200, 300);
 
   Img_Free(title);
+  Img_Free(skillPage);
   Img_Free(nationality);
   Img_Free(named);
   Img_Free(mainScreen);
   Program::Close(window);
   EXPECT_EQ(program.AwaitExit(), 0);
+  std::ifstream prefs(program.Folder() / "prefs", std::ios::binary);
+  std::string bytes((std::istreambuf_iterator<char>(prefs)), {});
+  ASSERT_EQ(bytes.size(), 60u);
+  EXPECT_EQ(bytes[8], 1) << "no help popup opened after the start: the main screen is not current";
 }
 
 }  // namespace
