@@ -130,7 +130,9 @@ void DrawContractBody(cairo_t* cr) {
 
 void DrawAttitudePanel(cairo_t* cr) {
   const double ox = 640, oy = 700;
-  FillRect(cr, ox, oy, 350, 190, pal::kNight);
+  // Drawn at (4,276) over the contract body's two halves (body x 4..320 and 320..354).
+  CopyArea(cr, 640 + 4, 146, 316, 190, 640, 700);
+  CopyArea(cr, 640, 350 + 146, 34, 190, 640 + 316, 700);
   DrawPanel(cr, ox + 1, oy + 1, 346, 186, 8);
   FillVertical(cr, ox + 8, oy + 5, 334, 22, Hex(0x2A4080), Hex(0x1A2A58));
   for (int k = 0; k < 5; ++k) {

@@ -232,7 +232,7 @@ void DrawSavePanel(cairo_t* cr) {
 
 void DrawHintFrame(cairo_t* cr) {
   const double ox = 400, oy = 480;
-  FillRect(cr, ox, oy, 208, 187, pal::kNight);
+  CopyArea(cr, 218 - 120, 480 + 149 - 100, 208, 187, 400, 480);  // drawn at (218,149) over the save panel
   DrawPanel(cr, ox + 1, oy + 1, 203, 182, 8);
   FillRect(cr, ox + 12, oy + 10, 184, 139, pal::kGold);
   FillRect(cr, ox + 14, oy + 12, 180, 135, Hex(0x050A16));
@@ -277,7 +277,7 @@ void DrawStyleButton(cairo_t* cr, double x, double y, int style, Look look) {
 
 void DrawStyleBox(cairo_t* cr) {
   const double ox = 536, oy = 682;
-  FillRect(cr, ox, oy, 288, 197, pal::kNight);
+  CopyArea(cr, 177 - 120, 480 + 148 - 100, 288, 197, 536, 682);  // drawn at (177,148) over the save panel
   DrawPanel(cr, ox + 1, oy + 1, 284, 193, 8);
   for (int s = 0; s < 3; ++s) {
     const double rowY = oy + 14 + 60 * s;

@@ -145,10 +145,13 @@ void DrawNationalityPanel(cairo_t* cr) {
 }
 
 void DrawAtlas(cairo_t* cr) {
+  // Each lit image starts from the unlit look it is drawn over, so its corners match on hover.
   // The lit title buttons.
-  FillRect(cr, 640, 0, 220, 144, pal::kPanelTop);
   const char* const labels[3] = {"New Career", "Continue Game", "Quit"};
-  for (int i = 0; i < 3; ++i) DrawButton(cr, 640, 48 * i, 220, 48, labels[i], Look::Lit, 18, 9);
+  for (int i = 0; i < 3; ++i) {
+    CopyArea(cr, 334, 170 + 70 * i, 220, 48, 640, 48 * i);
+    DrawButton(cr, 640, 48 * i, 220, 48, labels[i], Look::Lit, 18, 9);
+  }
   // Face thumbnails: the same nine people as the face pictures.
   FillRect(cr, 651, 227, 365, 171, pal::kNight);
   for (int f = 1; f <= 9; ++f) {
@@ -157,20 +160,29 @@ void DrawAtlas(cairo_t* cr) {
   }
   // Flags and the lit start button.
   for (int k = 0; k < 6; ++k) DrawFlag(cr, 43 * k, 767, 43, 30, k + 1);
-  FillRect(cr, 96, 798, 139, 32, pal::kPanelTop);
+  CopyArea(cr, 657, 833, 139, 32, 96, 798);
   DrawButton(cr, 96, 798, 139, 32, "Start", Look::Lit, 15, 8);
   // The skill page's lit pieces.
   FillRect(cr, 0, 830, 278, 128, pal::kPanelTop);
-  for (int i = 0; i < 4; ++i) DrawButton(cr, 0, 830 + 24 * i, 150, 24, kSkillNames[i], Look::Lit, 13, 6);
+  for (int i = 0; i < 4; ++i) {
+    CopyArea(cr, 16, 590 + 27 * i, 150, 24, 0, 830 + 24 * i);
+    DrawButton(cr, 0, 830 + 24 * i, 150, 24, kSkillNames[i], Look::Lit, 13, 6);
+  }
+  CopyArea(cr, 178, 590, 24, 24, 150, 830);
   DrawButton(cr, 150, 830, 24, 24, "", Look::Lit, 12, 5);
   DrawIcon(cr, Icon::Minus, 162, 842, 16);
+  CopyArea(cr, 326, 590, 24, 24, 174, 830);
   DrawButton(cr, 174, 830, 24, 24, "", Look::Lit, 12, 5);
   DrawIcon(cr, Icon::Plus, 186, 842, 16);
+  CopyArea(cr, 135, 100, 34, 24, 198, 830);
   DrawButton(cr, 198, 830, 34, 24, "", Look::Lit, 12, 5);
   DrawIcon(cr, Icon::ArrowLeft, 215, 842, 18);
+  CopyArea(cr, 174, 100, 34, 24, 232, 830);
   DrawButton(cr, 232, 830, 34, 24, "", Look::Lit, 12, 5);
   DrawIcon(cr, Icon::ArrowRight, 249, 842, 18);
+  CopyArea(cr, 669, 492, 139, 32, 0, 926);
   DrawButton(cr, 0, 926, 139, 32, "Reset", Look::Lit, 15, 8);
+  CopyArea(cr, 855, 492, 139, 32, 139, 926);
   DrawButton(cr, 139, 926, 139, 32, "Continue", Look::Lit, 15, 8);
 }
 
