@@ -105,10 +105,17 @@ TEST(GameWindow, FirstRunThroughTheLauncherIntoAWindowedGameAndBack) {
     return int(int16_t(uint8_t(records[record * 24 + index * 2]) | uint8_t(records[record * 24 + index * 2 + 1]) << 8));
   };
   int bx = field(1, 4), by = field(1, 5), bw = field(1, 2), bh = field(1, 3);
+  // A frame shows the hover found by the frame before it: shots are taken until one shows the light.
   Program::MovePointer(game, bx + 4, by + 4);
-  Shot lit = TakeShot(program);
-  ASSERT_EQ(lit.width, 640);
-  EXPECT_GT(lit.DifferenceIn(title, bx + bw / 2, by, bx + bw, by + bh), 8.0) << "the button did not light";
+  Shot lit;
+  double litDifference = 0;
+  for (int attempt = 0; attempt < 5 && litDifference <= 8.0; ++attempt) {
+    std::this_thread::sleep_for(200ms);
+    lit = TakeShot(program);
+    ASSERT_EQ(lit.width, 640);
+    litDifference = lit.DifferenceIn(title, bx + bw / 2, by, bx + bw, by + bh);
+  }
+  EXPECT_GT(litDifference, 8.0) << "the button did not light";
 
   // Closed as a window manager closes it: the game ends normally and keeps its preferences.
   Program::Close(game);
