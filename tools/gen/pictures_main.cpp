@@ -168,14 +168,26 @@ void DrawTrainingPicture(cairo_t* cr, double x, double y, double w, double h, Ic
 
 void DrawAtlas(cairo_t* cr) {
   FillRect(cr, 640, 0, 384, 1024, pal::kPanelTop);
-  // The main-screen buttons, lit.
-  DrawIconButton(cr, 640, 0, 83, 84, Icon::Training, "TRAINING", Look::Lit);
-  DrawIconButton(cr, 723, 0, 78, 79, Icon::NextMatch, "NEXT MATCH", Look::Lit);
-  DrawIconButton(cr, 801, 0, 91, 91, Icon::Statistics, "STATISTICS", Look::Lit);
-  DrawIconButton(cr, 892, 0, 100, 98, Icon::Contract, "CONTRACT", Look::Lit);
-  DrawIconButton(cr, 727, 91, 91, 91, Icon::Options, "OPTIONS", Look::Lit);
-  DrawIconButton(cr, 818, 99, 92, 90, Icon::Back, "BACK", Look::Lit);
-  DrawIconButton(cr, 911, 98, 96, 97, Icon::Quit, "QUIT", Look::Lit);
+  // The main-screen and options buttons, lit. Each starts from the plate it is drawn over (on the
+  // main screen or the options screen), so its corners match that place while hovered.
+  struct LitButton {
+    int x, y, w, h, unlitX, unlitY;
+    Icon icon;
+    const char* label;
+  };
+  const LitButton buttons[7] = {
+      {640, 0, 83, 84, 440, 166, Icon::Training, "TRAINING"},
+      {723, 0, 78, 79, 512, 77, Icon::NextMatch, "NEXT MATCH"},
+      {801, 0, 91, 91, 386, 263, Icon::Statistics, "STATISTICS"},
+      {892, 0, 100, 98, 352, 368, Icon::Contract, "CONTRACT"},
+      {727, 91, 91, 91, 5, 28, Icon::Options, "OPTIONS"},
+      {818, 99, 92, 90, 5, 509, Icon::Back, "BACK"},
+      {911, 98, 96, 97, 3, 829, Icon::Quit, "QUIT"},
+  };
+  for (const LitButton& b : buttons) {
+    CopyArea(cr, b.unlitX, b.unlitY, b.w, b.h, b.x, b.y);
+    DrawIconButton(cr, b.x, b.y, b.w, b.h, b.icon, b.label, Look::Lit);
+  }
   DrawConditionGauge(cr);
   // The value bar of the training screen.
   cairo_pattern_t* p = cairo_pattern_create_linear(906, 0, 1012, 0);
@@ -189,9 +201,11 @@ void DrawAtlas(cairo_t* cr) {
   FillRect(cr, 906, 196, 106, 5, pal::kWhite, 0.25);
   FillRect(cr, 906, 210, 106, 1, Hex(0x000000), 0.4);
   // Load, Save, Delete.
-  DrawButton(cr, 728, 189, 160, 32, "Load", Look::Lit, 15, 8);
-  DrawButton(cr, 728, 239, 160, 32, "Save", Look::Lit, 15, 8);
-  DrawButton(cr, 728, 289, 160, 32, "Delete", Look::Lit, 15, 8);
+  const char* const files[3] = {"Load", "Save", "Delete"};
+  for (int i = 0; i < 3; ++i) {
+    CopyArea(cr, 460, 506 + 50 * i, 160, 32, 728, 189 + 50 * i);
+    DrawButton(cr, 728, 189 + 50 * i, 160, 32, files[i], Look::Lit, 15, 8);
+  }
   // The vertical clear-slot button, its label turned.
   DrawButton(cr, 989, 211, 25, 113, "", Look::Lit, 12, 6);
   cairo_save(cr);
