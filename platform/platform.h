@@ -85,7 +85,8 @@ enum class WinMessage : uint8_t {
   Quit,        // the quit message posted by Win_PostQuit
   Other        // anything else: handled by the default procedure
 };
-// Takes exactly one message off the queue; with wait, blocks until there is one.
+// Takes exactly one message off the queue; with wait, blocks until there is one. The pointer moves
+// waiting in the queue count as one message (the pointer itself is polled).
 WinMessage Win_TakeMessage(bool wait);
 // Posts the quit message to the queue.
 void Win_PostQuit();

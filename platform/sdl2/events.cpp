@@ -82,11 +82,23 @@ WinMessage Win_TakeMessage(bool wait) {
   SDL_Event event;
   if (wait) {
     if (!SDL_WaitEvent(&event)) return WinMessage::None;
-    return Translate(event);
+  } else {
+    SDL_PumpEvents();
+    if (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) != 1) return WinMessage::None;
   }
-  SDL_PumpEvents();
-  if (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) != 1) return WinMessage::None;
+  // The pointer is polled, never read from its moves: all the moves waiting are one message, so a
+  // moving mouse (hundreds of moves a second against one message a frame) cannot pile up in front of
+  // a close or a focus change.
+  if (event.type == SDL_MOUSEMOTION) SDL_FlushEvent(SDL_MOUSEMOTION);
   return Translate(event);
+}
+
+void Win_DiscardWindowMessages() {
+  if (!SDL_WasInit(SDL_INIT_VIDEO)) return;
+  SDL_PumpEvents();
+  SDL_FlushEvent(SDL_WINDOWEVENT);
+  SDL_FlushEvents(SDL_KEYDOWN, SDL_TEXTINPUT);
+  SDL_FlushEvents(SDL_MOUSEMOTION, SDL_MOUSEWHEEL);
 }
 
 void Win_PostQuit() {

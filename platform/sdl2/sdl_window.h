@@ -9,3 +9,6 @@ SDL_Window* PlatSdl_Window();
 void PlatSdl_FrameRect(int* x, int* y, int* width, int* height);
 // The client size the engine draws at.
 void PlatSdl_ClientSize(int* width, int* height);
+// Drops the window, keyboard and mouse messages still queued, when the window they were sent to is
+// destroyed (the quit messages stay).
+void Win_DiscardWindowMessages();

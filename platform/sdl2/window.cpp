@@ -69,6 +69,21 @@ bool EnsureVideo() {
   return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
 }
 
+// SDL falls back to a driver without a screen when there is no display. A window there is never seen
+// and never comes to the front, so the first present would wait for it forever: without a display
+// (unless such a driver was asked for by name) no window can be made.
+bool HasScreen() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!driver) return false;
+  bool screenless = SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0;
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  if (screenless && !(asked && SDL_strcasecmp(asked, driver) == 0)) {
+    SDL_Log("No display to open a window on.");
+    return false;
+  }
+  return true;
+}
+
 // An injected fault stays until the test clears it.
 bool TakeFault(GLimpFault fault) { return gInjectedFault == fault; }
 
@@ -112,7 +127,7 @@ void PlatSdl_FrameRect(int* x, int* y, int* width, int* height) {
 }
 
 bool Win_Create(const char* title, int clientWidth, int clientHeight, bool fullscreen, int x, int y) {
-  if (gSdlWindow || !EnsureVideo()) return false;
+  if (gSdlWindow || !EnsureVideo() || !HasScreen()) return false;
   // The pixel format is fixed when an SDL window is made: ask for what the engine will ask for.
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
@@ -137,6 +152,8 @@ void Win_Destroy() {
   GLimp_DeleteContext();
   if (gSdlWindow) SDL_DestroyWindow(gSdlWindow);
   gSdlWindow = nullptr;
+  // Messages for a window that is gone are never delivered, least of all to the next window.
+  Win_DiscardWindowMessages();
 }
 
 bool Win_Exists() { return gSdlWindow != nullptr; }

@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -104,6 +105,113 @@ TEST_F(Display, CloseRequestOnlySetsTheQuitFlag) {
   EXPECT_TRUE(Win_Exists());  // the window stays until the destructor
   delete display;
   EXPECT_FALSE(Win_Exists());
+}
+
+TEST_F(Display, PointerMovesDoNotHoldUpTheNextMessage) {
+  // The pointer is polled, so pending moves count as one message, as on the desktop the game was
+  // made for: a close behind a long burst of moves is still seen within a few frames.
+  KDisplay* display = new KDisplay;
+  ASSERT_TRUE(display->BuildWindow(400, 300, -1, 1, "Varnholm"));
+  SDL_Window* window = SDL_GL_GetCurrentWindow();
+  SDL_Event move{};
+  move.type = SDL_MOUSEMOTION;
+  move.motion.windowID = SDL_GetWindowID(window);
+  for (int i = 0; i < 2000; ++i) {
+    move.motion.x = i % 400;
+    SDL_PushEvent(&move);
+  }
+  SDL_Event close{};
+  close.type = SDL_WINDOWEVENT;
+  close.window.event = SDL_WINDOWEVENT_CLOSE;
+  close.window.windowID = SDL_GetWindowID(window);
+  SDL_PushEvent(&close);
+  for (int i = 0; i < 10 && !KDisplay::HasQuitRequest(); ++i) KDisplay::PresentFrame(0, 1);
+  EXPECT_TRUE(KDisplay::HasQuitRequest());
+  delete display;
+}
+
+TEST_F(Display, PumpingBusyWaitHandlesMessages) {
+  KDisplay* display = new KDisplay;
+  ASSERT_TRUE(display->BuildWindow(400, 300, -1, 1, "Varnholm"));
+  SDL_Event close{};
+  close.type = SDL_WINDOWEVENT;
+  close.window.event = SDL_WINDOWEVENT_CLOSE;
+  close.window.windowID = SDL_GetWindowID(SDL_GL_GetCurrentWindow());
+  SDL_PushEvent(&close);
+  uint32_t t0 = KSystem::ReadClockMs();
+  KSystem::BusyWait(100, 1);
+  EXPECT_GE(int32_t(KSystem::ReadClockMs() - t0), 100);
+  EXPECT_TRUE(KDisplay::HasQuitRequest());
+  delete display;
+}
+
+TEST_F(Display, PresentWaitsWhileAnotherWindowIsInFront) {
+  // The focus comes back through the X server (xdotool); without it the present would wait forever.
+  ASSERT_EQ(std::system("command -v xdotool >/dev/null"), 0) << "xdotool is needed";
+  KDisplay* display = new KDisplay;
+  ASSERT_TRUE(display->BuildWindow(400, 300, -1, 1, "Varnholm"));
+  // Another program's window takes the focus.
+  SDL_Window* other = SDL_CreateWindow("other", 0, 0, 64, 64, SDL_WINDOW_SHOWN);
+  ASSERT_NE(other, nullptr);
+  SDL_SetWindowInputFocus(other);
+  for (int i = 0; i < 100 && KDisplay::IsForeground(); ++i) {
+    SDL_PumpEvents();
+    SDL_Delay(10);
+  }
+  ASSERT_FALSE(KDisplay::IsForeground());
+  // The player comes back after 300 ms; until then the present does not return.
+  ASSERT_EQ(std::system("(sleep 0.3; xdotool search --onlyvisible --name '^Varnholm$' windowfocus) &"), 0);
+  uint32_t t0 = KSystem::ReadClockMs();
+  KDisplay::PresentFrame(1, 1);
+  EXPECT_GE(int32_t(KSystem::ReadClockMs() - t0), 250);
+  EXPECT_TRUE(KDisplay::IsForeground());
+  // Without waitWhileInactive the present returns at once.
+  SDL_SetWindowInputFocus(other);
+  for (int i = 0; i < 100 && KDisplay::IsForeground(); ++i) {
+    SDL_PumpEvents();
+    SDL_Delay(10);
+  }
+  t0 = KSystem::ReadClockMs();
+  KDisplay::PresentFrame(0, 1);
+  EXPECT_LT(int32_t(KSystem::ReadClockMs() - t0), 200);
+  SDL_DestroyWindow(other);
+  delete display;
+}
+
+TEST_F(Display, KeysReadThePhysicalStateWithoutHandlingMessages) {
+  ASSERT_EQ(std::system("command -v xdotool >/dev/null"), 0) << "xdotool is needed";
+  KDisplay* display = new KDisplay;
+  ASSERT_TRUE(display->BuildWindow(400, 300, -1, 1, "Varnholm"));
+  auto held = [](KKeyId key) {
+    bool down = KControls::IsKeyHeld(key);
+    for (int i = 0; i < 100 && !down; ++i) {
+      SDL_Delay(10);
+      down = KControls::IsKeyHeld(key);
+    }
+    return down;
+  };
+  // Either Shift key answers for both Shift ids (likewise Control), and only for those.
+  struct Case {
+    const char* key;
+    KKeyId a, b;
+  } cases[] = {{"Shift_R", KKeyId::LeftShift, KKeyId::RightShift},
+               {"Shift_L", KKeyId::LeftShift, KKeyId::RightShift},
+               {"Control_R", KKeyId::LeftControl, KKeyId::RightControl},
+               {"F12", KKeyId::F12, KKeyId::F12}};
+  for (const Case& c : cases) {
+    ASSERT_EQ(std::system(("xdotool keydown " + std::string(c.key)).c_str()), 0);
+    EXPECT_TRUE(held(c.a)) << c.key;
+    EXPECT_TRUE(KControls::IsKeyHeld(c.b)) << c.key;
+    EXPECT_FALSE(KControls::IsKeyHeld(KKeyId::Escape)) << c.key;
+    // The release comes while the wait handles no messages at all.
+    std::string release = "(sleep 0.2; xdotool keyup " + std::string(c.key) + ") &";
+    ASSERT_EQ(std::system(release.c_str()), 0);
+    uint32_t t0 = KSystem::ReadClockMs();
+    KControls::AwaitKeyUp(c.a);
+    EXPECT_GE(int32_t(KSystem::ReadClockMs() - t0), 150) << c.key;
+    EXPECT_FALSE(KControls::IsKeyHeld(c.b)) << c.key;
+  }
+  delete display;
 }
 
 TEST_F(Display, SignalQuitPostsTheQuitMessage) {
