@@ -1,6 +1,7 @@
 // shell.cpp: the program's life: start-up, the launcher loop, the switch to the game window, the
 // main loop and the shutdown, and the Engine objects every screen shares.
 #include <cstdio>
+#include <new>
 
 #include "game/game.h"
 #include "tables/font_glyphs.h"
@@ -28,13 +29,13 @@ namespace {
 constexpr const char* kWindowTitle = "Varnholm";
 
 KSound* LoadOneSoundEffect(const char* file) {
-  KSound* sound = new KSound;
+  KSound* sound = new (std::nothrow) KSound;
   if (sound) sound->ReadSampleFile(KSystem::ResolveAppPath(file), 100, 0, 1);
   return sound;
 }
 
 KGraphic* LoadOnePointerPicture(const char* file) {
-  KGraphic* picture = new KGraphic;
+  KGraphic* picture = new (std::nothrow) KGraphic;
   if (picture && !picture->ImportPicture(KSystem::ResolveAppPath(file), 1, 1)) {
     delete picture;
     picture = nullptr;
@@ -43,8 +44,8 @@ KGraphic* LoadOnePointerPicture(const char* file) {
 }
 
 void CreateFonts() {
-  gSmallFont = new KBitmapFont(KSystem::ResolveAppPath("gfx\\fonts.png"), kSmallFontGlyphs);
-  gBigFont = new KBitmapFont(KSystem::ResolveAppPath("gfx\\font.png"), kBigFontGlyphs);
+  gSmallFont = new (std::nothrow) KBitmapFont(KSystem::ResolveAppPath("gfx\\fonts.png"), kSmallFontGlyphs);
+  gBigFont = new (std::nothrow) KBitmapFont(KSystem::ResolveAppPath("gfx\\font.png"), kBigFontGlyphs);
 }
 
 void DeleteFonts() {
@@ -193,7 +194,7 @@ int WinMain() {
     return 0;
   }
 
-  gWindow = new KDisplay;
+  gWindow = new (std::nothrow) KDisplay;
   if (!gWindow || !gWindow->BuildWindow(400, 300, -1, 1, kWindowTitle)) {
     delete gWindow;
     gWindow = nullptr;
@@ -217,7 +218,7 @@ int WinMain() {
     return 0;
   }
 
-  gWindow = new KDisplay;
+  gWindow = new (std::nothrow) KDisplay;
   gQuitRequested = 0;
   if (!gWindow || !gWindow->BuildWindow(640, 480, 16, gPrefs.windowed, kWindowTitle)) {
     delete gWindow;
