@@ -5,7 +5,10 @@
 
 #include <cstring>
 #include <ctime>
+#include <filesystem>
 #include <string>
+
+#include "engine/logset.h"
 
 #include "platform/platform.h"
 
@@ -54,10 +57,14 @@ TEST(KSystemPaths, OneSharedBufferCutAt259Characters) {
 }
 
 TEST(KSystemClock, ReadingsFollowTheMonotonicClock) {
-  uint32_t t0 = KSystem::ReadClockMs();
-  Sys_SleepMs(14);
-  int32_t elapsed = int32_t(KSystem::ReadClockMs() - t0);
-  EXPECT_GE(elapsed, 13);
+  // The counter the engine uses and the millisecond timer it falls back on.
+  for (uint32_t (*clock)() : {&KSystem::ReadClockMs, &Sys_ReadTimerMs}) {
+    uint32_t t0 = clock();
+    Sys_SleepMs(14);
+    int32_t elapsed = int32_t(clock() - t0);
+    EXPECT_GE(elapsed, 13);
+    EXPECT_LT(elapsed, 1000);
+  }
 }
 
 TEST(KSystemClock, BusyWaitWaitsAtLeastItsTime) {
@@ -80,6 +87,35 @@ TEST(KSystemCalendar, YearOfTheLocalCalendar) {
 TEST(KSystemBytes, LittleEndianValuesPassUnchanged) {
   EXPECT_EQ(KSystem::ToHostOrder16(int16_t(0x1234)), 0x1234);
   EXPECT_EQ(KSystem::ToHostOrder16(int16_t(-2)), -2);
+}
+
+TEST(KLogSetFiles, OnlyModeOneOpensTheFourLogsInTheWorkingFolder) {
+  namespace fs = std::filesystem;
+  const char* names[] = {"infos.log", "errors.log", "fatals.log", "debug.log"};
+  fs::path folder = fs::path(VARNHOLM_TEST_TMP) / "logs";
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  fs::path before = fs::current_path();
+  fs::current_path(folder);
+  EXPECT_EQ(gLogSet.mode, 2);
+  for (int32_t mode : {0, 2}) {
+    KLogSet quiet(mode);
+    EXPECT_EQ(quiet.infoStream, nullptr);
+    EXPECT_EQ(quiet.debugStream, nullptr);
+  }
+  for (const char* name : names) EXPECT_FALSE(fs::exists(name)) << name;
+  {
+    KLogSet logs(1);
+    EXPECT_EQ(logs.infoEnabled, 0);
+    EXPECT_EQ(logs.errorEnabled, 1);
+    EXPECT_EQ(logs.fatalEnabled, 1);
+    EXPECT_EQ(logs.debugEnabled, 1);
+  }
+  for (const char* name : names) {
+    EXPECT_TRUE(fs::exists(name)) << name;
+    EXPECT_EQ(fs::exists(name) ? fs::file_size(name) : 1u, 0u) << name;
+  }
+  fs::current_path(before);
 }
 
 }  // namespace
