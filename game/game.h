@@ -16,6 +16,7 @@
 #include <ctime>
 
 #include "engine/engine.h"
+#include "tables/name_files.h"
 
 // =================================================================================================
 // 1. Records and enumerations
@@ -37,19 +38,7 @@ enum class NationId : int16_t {
   Brazil = 7,
   Usa = 8
 };
-// The pool tag of a name entry, in the order the name files are read; 0 only in the unused entry 0.
-enum class NamePool : int16_t {
-  None = 0,
-  Chinese = 1,  // first names only: such a player is shown by his first name alone
-  East = 2,
-  English = 3,
-  French = 4,
-  German = 5,
-  Holland = 6,
-  Italian = 7,
-  Japanese = 8,
-  Spanish = 9
-};
+// NamePool, the pool tag of a name entry, stands with the 17 name files in tables/name_files.h.
 // The order of the four career skills.
 enum class KeeperSkill : int16_t { Handling = 0, Reflexes = 1, Jumping = 2, Charisma = 3 };
 

@@ -1,53 +1,18 @@
 // names.cpp: the teams file, the name pools read from the 17 name files, and players' names.
 //
-// Index: the name files - loading - the refusal of data that would stall the generation - names.
+// Index: loading - the refusal of data that would stall the generation - names.
 #include <cstdio>
 #include <new>
 
 #include "game/game.h"
+#include "tables/name_files.h"
 
 char gNameBuffer[64];
 
 namespace {
 
-// ---- The name files, in the order they are read -------------------------------------------------
-
-struct NameFile {
-  const char* file;  // under the data folder
-  NamePool pool;
-  int16_t count;     // sections read, whatever the file holds
-  bool surnames;
-};
-
-constexpr NameFile kNameFiles[] = {
-    {"chinese-name.ini", NamePool::Chinese, 19, false},
-    {"east-name.ini", NamePool::East, 62, false},
-    {"east-surname.ini", NamePool::East, 87, true},
-    {"english-name.ini", NamePool::English, 19, false},
-    {"english-surname.ini", NamePool::English, 3589, true},
-    {"french-name.ini", NamePool::French, 19, false},
-    {"french-surname.ini", NamePool::French, 509, true},
-    {"german-name.ini", NamePool::German, 19, false},
-    {"german-surname.ini", NamePool::German, 462, true},
-    {"holland-name.ini", NamePool::Holland, 42, false},
-    {"holland-surname.ini", NamePool::Holland, 59, true},
-    {"italian-name.ini", NamePool::Italian, 169, false},
-    {"italian-surname.ini", NamePool::Italian, 249, true},
-    {"japanese-name.ini", NamePool::Japanese, 19, false},
-    {"japanese-surname.ini", NamePool::Japanese, 29, true},
-    {"spanish-name.ini", NamePool::Spanish, 19, false},
-    {"spanish-surname.ini", NamePool::Spanish, 637, true},
-};
-constexpr int kNameFileCount = int(sizeof kNameFiles / sizeof kNameFiles[0]);
-static_assert(kNameFileCount == 17, "seventeen name files");
-
-constexpr int CountNames(bool surnames) {
-  int total = 0;
-  for (const NameFile& f : kNameFiles)
-    if (f.surnames == surnames) total += f.count;
-  return total;
-}
-static_assert(CountNames(false) == kFirstNamesRead && CountNames(true) == kSurnamesRead,
+// The name files (tables/name_files.h) fill the pools to the loader's fixed counts.
+static_assert(CountNamesRead(false) == kFirstNamesRead && CountNamesRead(true) == kSurnamesRead,
               "the name files fill 387 first names and 5621 surnames");
 static_assert(kFirstNamesRead < kFirstNameSlots && kSurnamesRead < kSurnameSlots, "pools fit their tables");
 
@@ -107,7 +72,7 @@ bool ReadTeamsFile(KIniFile& ini, const char* folder) {
 void ReadNameFiles(KIniFile& ini, const char* folder) {
   int16_t first = 0;
   int16_t last = 0;
-  for (const NameFile& f : kNameFiles) {
+  for (const NameFileInfo& f : kNameFiles) {
     char path[300];
     DataFileName(folder, f.file, path, sizeof path);
     ini.ReadIntoMemory(path);  // a missing file leaves empty names of the right tag
@@ -173,7 +138,7 @@ bool CheckWorldData(bool teamsLoaded) {
       return false;
     }
   }
-  for (const NameFile& f : kNameFiles) {
+  for (const NameFileInfo& f : kNameFiles) {
     bool found = f.surnames ? PoolHasName(gSurnames, gSurnameCount, f.pool)
                             : PoolHasName(gFirstNames, gFirstNameCount, f.pool);
     if (!found) {

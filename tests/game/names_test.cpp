@@ -35,7 +35,7 @@ TEST_F(NamesTest, ReadsTeamsCountsAndPools) {
   teams[1].name = "A Name Of Exactly Thirty Chars";  // cut to 29
   teams[174].division = 1;                            // the team that never plays, in a first division
   wf::WriteTeams(folder, teams);
-  for (const auto& [file, count] : wf::NameFiles()) wf::WriteNames(folder, file, count);
+  for (const NameFileInfo& f : kNameFiles) wf::WriteNames(folder, f.file, f.count);
 
   ASSERT_TRUE(LoadTeamsAndNamePoolsFrom(folder.c_str()));
   EXPECT_TRUE(wf::Alerts().empty());

@@ -57,24 +57,12 @@ inline void WriteNames(const std::string& folder, const std::string& file, int c
   WriteFile(folder + "/" + file, text);
 }
 
-inline const std::vector<std::pair<std::string, int>>& NameFiles() {
-  static const std::vector<std::pair<std::string, int>> files = {
-      {"chinese-name.ini", 19},    {"east-name.ini", 62},        {"east-surname.ini", 87},
-      {"english-name.ini", 19},    {"english-surname.ini", 3589}, {"french-name.ini", 19},
-      {"french-surname.ini", 509}, {"german-name.ini", 19},      {"german-surname.ini", 462},
-      {"holland-name.ini", 42},    {"holland-surname.ini", 59},  {"italian-name.ini", 169},
-      {"italian-surname.ini", 249}, {"japanese-name.ini", 19},   {"japanese-surname.ini", 29},
-      {"spanish-name.ini", 19},    {"spanish-surname.ini", 637},
-  };
-  return files;
-}
-
 // A complete, valid world under folder (created by the caller): the standard teams and every name
 // file with at most `namesPerFile` names (the loader reads the rest as empty names).
 inline void WriteWorld(const std::string& folder, int namesPerFile = 1 << 30) {
   WriteTeams(folder, StandardTeams());
-  for (const auto& [file, count] : NameFiles())
-    WriteNames(folder, file, count < namesPerFile ? count : namesPerFile);
+  for (const NameFileInfo& f : kNameFiles)
+    WriteNames(folder, f.file, f.count < namesPerFile ? f.count : namesPerFile);
 }
 
 // Alerts shown while a recorder is installed.

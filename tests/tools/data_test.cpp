@@ -2,6 +2,7 @@
 // two hotspot layout files.
 #include "engine/inifile.h"
 #include "tables/font_glyphs.h"
+#include "tables/name_files.h"
 #include "tests/tools/tools_files.h"
 
 #include <gtest/gtest.h>
@@ -94,24 +95,9 @@ TEST(TeamsFile, HoldsTheWorldTheLeaguesNeed) {
   }
 }
 
-struct NameFileCase {
-  const char* file;
-  int count;
-};
-
-// The counts the game reads from each file, in its reading order.
-const NameFileCase kNameFiles[] = {
-    {"chinese-name.ini", 19},     {"east-name.ini", 62},        {"east-surname.ini", 87},
-    {"english-name.ini", 19},     {"english-surname.ini", 3589}, {"french-name.ini", 19},
-    {"french-surname.ini", 509},  {"german-name.ini", 19},      {"german-surname.ini", 462},
-    {"holland-name.ini", 42},     {"holland-surname.ini", 59},  {"italian-name.ini", 169},
-    {"italian-surname.ini", 249}, {"japanese-name.ini", 19},    {"japanese-surname.ini", 29},
-    {"spanish-name.ini", 19},     {"spanish-surname.ini", 637},
-};
-
 TEST(NameFiles, HoldTheCountsTheGameReads) {
   int firstNames = 0, surnames = 0;
-  for (const NameFileCase& c : kNameFiles) {
+  for (const NameFileInfo& c : kNameFiles) {
     SCOPED_TRACE(c.file);
     const std::string path = ProgramFile(std::string("data/") + c.file);
     std::string bytes;

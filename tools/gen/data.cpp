@@ -11,10 +11,13 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "tables/name_files.h"
 
 namespace {
 
@@ -252,54 +255,66 @@ bool PickNames(const std::string& path, Pick pick, bool allowBlank, const char* 
 // The name files
 // ---------------------------------------------------------------------------------------------
 
+// One list the names of a file are picked from.
 struct NameSource {
-  const char* path;  // below tools/data
+  const char* path;  // below tools/data; null: no further source
   Pick pick;
-  int count;
-  const char* lastLetters = nullptr;
+  int count;         // 0: all the file still needs
+  const char* lastLetters;
 };
 
-struct NameFile {
-  const char* fileName;  // in data/
-  bool allowBlank;       // the chinese names are whole display names
-  std::vector<NameSource> sources;
+// Where the names of one file come from; at most two lists.
+struct NameSources {
+  bool allowBlank;  // the chinese names are whole display names
+  NameSource sources[2];
 };
 
-// In the order the game reads them; the counts are the ones the game reads from each file.
-const std::vector<NameFile> kNameFiles = {
-    {"chinese-name.ini", true, {{"names/chinese-name.txt", Pick::Leading, 19}}},
-    {"east-name.ini", false, {{"names/east-name.txt", Pick::Leading, 62}}},
-    {"east-surname.ini", false,
-     {{"surnames/cz.txt", Pick::Spread, 44}, {"surnames/ru.txt", Pick::Spread, 43}}},
-    {"english-name.ini", false, {{"names/english-name.txt", Pick::Leading, 19}}},
-    {"english-surname.ini", false, {{"surnames/uk.txt", Pick::Spread, 3589}}},
-    {"french-name.ini", false, {{"names/french-name.txt", Pick::Leading, 19}}},
-    {"french-surname.ini", false, {{"surnames/fr.txt", Pick::Spread, 509}}},
-    {"german-name.ini", false, {{"names/german-name.txt", Pick::Leading, 19}}},
-    {"german-surname.ini", false, {{"surnames/de.txt", Pick::Spread, 462}}},
-    {"holland-name.ini", false, {{"names/holland-name.txt", Pick::Leading, 42}}},
-    {"holland-surname.ini", false, {{"surnames/ne.txt", Pick::Spread, 59}}},
-    {"italian-name.ini", false, {{"names/italian-name.txt", Pick::Leading, 169}}},
-    {"italian-surname.ini", false, {{"surnames/it.txt", Pick::Spread, 249, "aeio"}}},
-    {"japanese-name.ini", false, {{"names/japanese-name.txt", Pick::Leading, 19}}},
-    {"japanese-surname.ini", false, {{"names/japanese-surname.txt", Pick::Leading, 29}}},
-    {"spanish-name.ini", false, {{"names/spanish-name.txt", Pick::Leading, 19}}},
-    {"spanish-surname.ini", false, {{"surnames/es.txt", Pick::Leading, 637}}},  // most common first
+// The sources of the name files, row for row in the order of kNameFiles (tables/name_files.h), which
+// also gives each file's count.
+constexpr NameSources kNameSources[] = {
+    {true, {{"names/chinese-name.txt", Pick::Leading, 0, nullptr}}},       // chinese-name.ini
+    {false, {{"names/east-name.txt", Pick::Leading, 0, nullptr}}},         // east-name.ini
+    {false, {{"surnames/cz.txt", Pick::Spread, 44, nullptr},                // east-surname.ini
+             {"surnames/ru.txt", Pick::Spread, 0, nullptr}}},
+    {false, {{"names/english-name.txt", Pick::Leading, 0, nullptr}}},      // english-name.ini
+    {false, {{"surnames/uk.txt", Pick::Spread, 0, nullptr}}},              // english-surname.ini
+    {false, {{"names/french-name.txt", Pick::Leading, 0, nullptr}}},       // french-name.ini
+    {false, {{"surnames/fr.txt", Pick::Spread, 0, nullptr}}},              // french-surname.ini
+    {false, {{"names/german-name.txt", Pick::Leading, 0, nullptr}}},       // german-name.ini
+    {false, {{"surnames/de.txt", Pick::Spread, 0, nullptr}}},              // german-surname.ini
+    {false, {{"names/holland-name.txt", Pick::Leading, 0, nullptr}}},      // holland-name.ini
+    {false, {{"surnames/ne.txt", Pick::Spread, 0, nullptr}}},              // holland-surname.ini
+    {false, {{"names/italian-name.txt", Pick::Leading, 0, nullptr}}},      // italian-name.ini
+    {false, {{"surnames/it.txt", Pick::Spread, 0, "aeio"}}},               // italian-surname.ini
+    {false, {{"names/japanese-name.txt", Pick::Leading, 0, nullptr}}},     // japanese-name.ini
+    {false, {{"names/japanese-surname.txt", Pick::Leading, 0, nullptr}}},  // japanese-surname.ini
+    {false, {{"names/spanish-name.txt", Pick::Leading, 0, nullptr}}},      // spanish-name.ini
+    {false, {{"surnames/es.txt", Pick::Leading, 0, nullptr}}},             // spanish-surname.ini (by frequency)
 };
+static_assert(std::size(kNameSources) == std::size(kNameFiles), "one row of sources per name file");
 
-bool WriteNameFile(const NameFile& file, const std::string& dataDir, const std::string& toolsDataDir) {
+bool WriteNameFile(const NameFileInfo& file, const NameSources& from, const std::string& dataDir,
+                   const std::string& toolsDataDir) {
   std::vector<std::string> names;
-  for (const NameSource& source : file.sources)
-    if (!PickNames(toolsDataDir + "/" + source.path, source.pick, file.allowBlank, source.lastLetters,
-                   source.count, names))
+  for (const NameSource& source : from.sources) {
+    if (!source.path) break;
+    const int count = source.count > 0 ? source.count : file.count - int(names.size());
+    if (!PickNames(toolsDataDir + "/" + source.path, source.pick, from.allowBlank, source.lastLetters, count,
+                   names))
       return false;
+  }
+  if (names.size() != size_t(file.count)) {
+    std::fprintf(stderr, "varnholm-gen: the sources of %s give %zu names, not %d\n", file.file, names.size(),
+                 int(file.count));
+    return false;
+  }
   std::string text;
   char line[64];
   for (size_t i = 0; i < names.size(); ++i) {
     std::snprintf(line, sizeof line, "[%zu]\r\nN=%s\r\n", i + 1, names[i].c_str());
     text += line;
   }
-  return WriteBytes(dataDir + "/" + file.fileName, text);
+  return WriteBytes(dataDir + "/" + file.file, text);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -553,7 +568,8 @@ bool WriteLayout(const std::string& path, const HotspotRecord* records, int coun
 
 bool GenerateData(const std::string& dataDir, const std::string& toolsDataDir) {
   bool ok = WriteTeams(dataDir, toolsDataDir);
-  for (const NameFile& file : kNameFiles) ok = WriteNameFile(file, dataDir, toolsDataDir) && ok;
+  for (int k = 0; k < kNameFileCount; ++k)
+    ok = WriteNameFile(kNameFiles[k], kNameSources[k], dataDir, toolsDataDir) && ok;
   ok = WriteLayout(dataDir + "/GUI2a", kTitleMenu, 4) && ok;
   ok = WriteLayout(dataDir + "/GUI2b", kSkillPage, 17) && ok;
   return ok;
