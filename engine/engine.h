@@ -1,7 +1,7 @@
 // engine.h: the engine's chief header: every K class the game uses, one header per class.
 #pragma once
 
-#include "engine/system.h"     // KSystem: program folder, data-file names, clock, alerts, waits, shell
+#include "engine/system.h"     // KSystem: program folder, data files, clock, alerts, waits, shell
 #include "engine/inifile.h"    // KIniFile: INI text files read whole, looked up by section and key
 #include "engine/display.h"    // KDisplay: the one window, its OpenGL context, presents, the quit flag
 #include "engine/controls.h"   // KControls, KKeyId: polled keyboard, mouse and cursor

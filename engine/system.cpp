@@ -1,4 +1,4 @@
-// system.cpp: KSystem: the program's folder, data-file names, the clock, alerts, waits and the shell.
+// system.cpp: KSystem: the program's folder and its data files, the clock, alerts, waits and the shell.
 #include "engine/system.h"
 
 #include <cstdio>
@@ -49,6 +49,10 @@ char* KSystem::ResolveAppPath(const char* name) {
   for (char* p = pathBuffer; *p; ++p)
     if (*p == '/') *p = '\\';
   return pathBuffer;
+}
+
+FILE* KSystem::OpenAppFile(const char* name, const char* mode) {
+  return Sys_OpenFile(ResolveAppPath(name), mode);
 }
 
 void KSystem::ShowAlert(const char* caption, const char* text) { Sys_ShowAlert(caption, text); }

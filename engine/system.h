@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 
 class KSystem {
  public:
@@ -11,6 +12,9 @@ class KSystem {
   // Full name of a data file relative to the program's folder, in the one shared result buffer:
   // the next call overwrites it.
   static char* ResolveAppPath(const char* name);
+  // Opens a data file relative to the program's folder as a binary stream in the fopen mode given
+  // ("rb", "wb"); null when it does not open. The caller closes it.
+  static FILE* OpenAppFile(const char* name, const char* mode);
   static void ShowAlert(const char* caption, const char* text);
   // Waits that many milliseconds; with pump 1, one window message is handled on each turn.
   static void BusyWait(int32_t milliseconds, uint8_t pump);

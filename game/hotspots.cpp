@@ -4,7 +4,6 @@
 #include <cstdio>
 
 #include "game/game.h"
-#include "platform/platform.h"
 
 Hotspot gHotspots[kHotspotSlots];
 int16_t gHotspotCount;
@@ -70,7 +69,7 @@ bool IsPointInRect(float px, float py, float left, float top, float right, float
 }
 
 void LoadHotspotFile(const char* fileName) {
-  FILE* file = Sys_OpenFile(KSystem::ResolveAppPath(fileName), "rb");
+  FILE* file = KSystem::OpenAppFile(fileName, "rb");
   if (!file) return;  // the table keeps what it held
   int count = gHotspotCount;
   if (count < 0) count = 0;

@@ -3,7 +3,6 @@
 #include <cstring>
 
 #include "game/game.h"
-#include "platform/platform.h"
 
 Preferences gPrefs;
 
@@ -47,7 +46,7 @@ void BringPreferencesIntoRange() {
 }
 
 bool ReadPreferencesFrom(const char* fileName) {
-  FILE* file = Sys_OpenFile(KSystem::ResolveAppPath(fileName), "rb");
+  FILE* file = KSystem::OpenAppFile(fileName, "rb");
   if (!file) return false;
   // A short file replaces only the leading bytes it holds; bytes past 60 are never looked at.
   Preferences stored = gPrefs;
@@ -61,7 +60,7 @@ bool ReadPreferencesFrom(const char* fileName) {
 }
 
 bool WritePreferencesTo(const char* fileName) {
-  FILE* file = Sys_OpenFile(KSystem::ResolveAppPath(fileName), "wb");
+  FILE* file = KSystem::OpenAppFile(fileName, "wb");
   if (!file) return false;
   Preferences stored = gPrefs;
   SwapStoredWords(stored);

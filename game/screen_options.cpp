@@ -3,7 +3,6 @@
 #include <cstring>
 
 #include "game/game.h"
-#include "platform/platform.h"
 
 char gSlotLabels[kSaveSlotCount][kSlotLabelSize];
 SaveTime gSaveTime;
@@ -13,7 +12,7 @@ void ReadSlotLabels() {
     std::snprintf(gSlotLabels[slot], sizeof gSlotLabels[slot], "%s", "Empty Savegame Slot");
     char name[32];
     std::snprintf(name, sizeof name, "save\\slot%d", slot);
-    FILE* file = Sys_OpenFile(KSystem::ResolveAppPath(name), "rb");
+    FILE* file = KSystem::OpenAppFile(name, "rb");
     if (!file) continue;
     CareerRecord saved;
     // Only a whole career record gives a label; a shorter file shows the slot as empty.
