@@ -1,5 +1,6 @@
 // pictureslots.cpp: the numbered places where the screens keep their loaded pictures.
 #include <cassert>
+#include <new>
 
 #include "game/game.h"
 
@@ -11,7 +12,7 @@ bool LoadPictureIntoSlot(int16_t slot, const char* fileName, int16_t parameter) 
   if (slot < 0 || slot >= kPictureSlotCount) return false;
   PictureSlot& s = gPictureSlots[slot];
   if (s.picture) return false;  // a slot is never replaced: it must be freed first
-  KGraphic* picture = new KGraphic;
+  KGraphic* picture = new (std::nothrow) KGraphic;
   if (!picture) return false;
   s.picture = picture;
   // False only for a name without a known extension; a missing file gives an empty 0 x 0 picture.
