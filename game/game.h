@@ -4,7 +4,9 @@
 // Index:
 //   1. Records and enumerations (one block per topic; the saved records have their stored layout
 //      checked at compile time, since a savegame is these records byte for byte, little-endian)
-//   2. Functions, one block per defining file
+//   2. Functions, one block per defining file: the world and its seasons, the screen machine and
+//      what every screen uses, the screens in ScreenId order (each screen's file holds its entry,
+//      hotspot rows, drawing and logic; the match's concerns have files of their own), the program
 //   3. Globals, one block per defining file
 //
 // Numbers are 16-bit signed unless marked u8. Team ids are 1-based (record 0 stays empty); player 0 is
@@ -14,6 +16,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <ctime>
+#include <span>
 
 #include "engine/engine.h"
 #include "tables/name_files.h"
@@ -316,6 +319,12 @@ static_assert(offsetof(Hotspot, enabled) == 12 && offsetof(Hotspot, slot) == 16 
                   offsetof(Hotspot, reserved) == 18,
               "Hotspot offsets are the layout files'");
 
+// One DefineHotspot call of a screen's table: the lit image's source rectangle, its screen corner,
+// on/off, lit look and picture slot, as the Hotspot fields of the same names.
+struct HotspotRow {
+  int16_t id, srcX, srcY, width, height, x, y, enabled, highlight, slot;
+};
+
 // A numbered place for a loaded picture; free while picture is null.
 struct PictureSlot {
   KGraphic* picture;    // owned by the slot
@@ -352,7 +361,9 @@ static_assert(offsetof(Preferences, windowed) == 5 && offsetof(Preferences, arca
 // 2. Functions, by defining file
 // =================================================================================================
 
-// ---- random.cpp: the one process-wide generator ------------------------------------------------
+// ======== The world and its seasons ===============================================================
+
+// ---- random.cpp: the one process-wide generator --------------------------------------------------
 // s = s * 214013 + 2531011 (mod 2^32); a draw is (s >> 16) & 0x7FFF. Ranges are taken as draw % n.
 void SeedRandom(uint32_t seed);
 // Seeds from the millisecond clock (or the clock a test has set).
@@ -381,7 +392,7 @@ void PickPlayerName(int16_t player);
 // The display name in gNameBuffer: "surname F." or the first name alone. Overwritten by the next call.
 char* FormatPlayerName(int16_t player);
 
-// ---- newcareer.cpp: a new career and the world's generation ----------------------------------------
+// ---- newcareer.cpp: a new career and the world's generation --------------------------------------
 // Resets the career and generates players 1..9999, squads, shirts, first line-ups and all schedules.
 void StartNewCareer();
 // v/2 + rand()%3 + rand()%v, the %3 draw first; above 100 gives 99. A base below 1 is taken as 1.
@@ -397,11 +408,15 @@ int16_t ComputePlayerStrength(int16_t playerId);
 // The strength sum over every player of the team whose status is Playing (16-bit).
 int16_t ComputeTeamStrength(int16_t teamId);
 
-// ---- fixtures.cpp: the season's schedule ---------------------------------------------------------
+// ---- schedule.cpp: the season's fixture schedule -------------------------------------------------
 // Writes the double round robin of a league's first division (teams below gTeamCount with division 1).
 void GenerateFixtures(int16_t leagueIndex);
 
-// ---- standings.cpp: the exchange sort, league tables, top scorers and the world ranking -----------
+// ---- results.cpp: the simulated fixtures and their results ---------------------------------------
+
+// ---- leagueday.cpp: the league day of all eight leagues ------------------------------------------
+
+// ---- standings.cpp: the exchange sort, league tables, top scorers and the world ranking ----------
 // A comparator: true when a ranks below b.
 using RankLess = bool (*)(int16_t a, int16_t b);
 bool TeamFameLess(int16_t a, int16_t b);
@@ -421,17 +436,26 @@ void SortTopScorers(int16_t leagueIndex);
 // Every keeper, the user included, best first; writes every keeper's worldRank and the career's.
 void ComputeWorldRanking();
 
+// ---- season.cpp: the season's end and the roll-over into the next --------------------------------
+// The season-end screen's entry work: contract, summary text, tables, promotion and relegation, the
+// final ranking and the offers.
+void RunSeasonEndWork();
+
+// ---- savegame.cpp: the ten savegame slots --------------------------------------------------------
+// The ten slot labels into gSlotLabels, then the calendar time into gSaveTime.
+void ReadSlotLabels();
+
+// ======== The screen machine and what every screen uses ===========================================
+
 // ---- screens.cpp: the screen machine -------------------------------------------------------------
 // Enters gCurrentScreen (callers set it, and gSubScreen or gPreviousScreen where needed, first): hover
-// reset, all hotspots off, then the screen's pictures, hotspots, music and resets.
+// reset, all hotspots off, then the screen's own entry from the screen table.
 void EnterScreen();
 // The current screen's draw function, then the open popup.
 void DrawCurrentScreen();
 // The frame's logic: the left button and the pointer, popup closing, hover with its sound, F12, then
 // the current screen's logic.
 void UpdateCurrentScreen();
-// Handles window messages until the left button is up (at least one): one press acts once.
-void WaitForButtonRelease();
 // Closes the open popup when the left button is down (gLeftClick), after its release; true when it did.
 bool CloseOpenPopupOnClick();
 // Finds the hovered hotspot at gMouseX, gMouseY; true when the hover sound is due (a hotspot other
@@ -441,6 +465,15 @@ bool UpdateHoveredHotspot();
 // ---- hotspots.cpp: the current screen's clickable areas ------------------------------------------
 void DefineHotspot(int16_t id, int16_t srcX, int16_t srcY, int16_t width, int16_t height, int16_t x, int16_t y,
                    int16_t enabled, int16_t highlight, int16_t slot);
+// A screen's table: one DefineHotspot per row, in the rows' order, then gHotspotCount = count (the
+// highest id the hover scan sees, plus one).
+void DefineHotspots(std::span<const HotspotRow> rows, int16_t count);
+// A screen's rows run through the ids 1, 2, 3, ... in order (each table checks it at compile time).
+constexpr bool IdsRunFromOne(std::span<const HotspotRow> rows) {
+  for (size_t i = 0; i < rows.size(); ++i)
+    if (rows[i].id != int16_t(i + 1)) return false;
+  return true;
+}
 // Sets every hotspot's enabled field to -1; the other fields stay.
 void DisableAllHotspots();
 // Stores the left button in gLeftClick, then draws the hovered hotspot's lit image (opaque) when it is
@@ -448,6 +481,8 @@ void DisableAllHotspots();
 void DrawHoveredHotspot();
 // Bounds included.
 bool IsPointInRect(float px, float py, float left, float top, float right, float bottom);
+// Handles window messages until the left button is up (at least one): one press acts once.
+void WaitForButtonRelease();
 // Reads gHotspotCount records (set it first) from a layout file into gHotspots from entry 0, with the
 // text-mode rules of the files' system: 0x0D 0x0A reads as 0x0A, 0x1A ends the data. A missing file
 // leaves the table as it was; a short one fills what it holds.
@@ -480,10 +515,25 @@ bool WritePreferencesTo(const char* fileName);
 // Volumes to 0..120 in steps of 10 (rounded down), flags to 0 or 1, the difficulty to 0..2.
 void BringPreferencesIntoRange();
 
-// ---- popups.cpp ----------------------------------------------------------------------------------
+// ---- popups.cpp: the modal message boxes ---------------------------------------------------------
 void DrawPopup();
 
+// ---- quickhelp.cpp: the help line of the hovered button ------------------------------------------
+
+// ---- textentry.cpp: the keeper's name field ------------------------------------------------------
+// Applies at most one keystroke (letters, Shift for capitals, Space, Period, Backspace) to a
+// zero-terminated buffer of at least maxChars + 1 bytes, keeping it at most maxChars characters and
+// narrower than maxWidth pixels in the font; waits for the keys' release. True when Enter was pressed
+// (the field is then fresh again: the next key replaces the whole text).
+bool EditTextField(char* buffer, KBitmapFont* font, int16_t maxWidth, int16_t maxChars);
+// Tests: where the field reads its keys; null restores KControls::IsKeyHeld and KControls::AwaitKeyUp.
+void SetTextEntryKeysForTests(bool (*isKeyHeld)(KKeyId), void (*awaitKeyUp)(KKeyId));
+
+// ======== The screens, in ScreenId order ==========================================================
+
 // ---- screen_launcher.cpp: screen 1 ---------------------------------------------------------------
+// Clear colour, phase timer, the launcher picture and the five hotspots.
+void EnterLauncherScreen();
 void DrawLauncherScreen();
 // The boxes and the start button; run by UpdateCurrentScreen after the hover step.
 void UpdateLauncherScreen();
@@ -491,6 +541,10 @@ void UpdateLauncherScreen();
 void WriteLauncherScreenshots();
 
 // ---- screen_newcareer.cpp: screen 2 --------------------------------------------------------------
+// The theme on the first entry only, the page pictures and the title menu's layout file.
+void EnterNewCareerScreen();
+// The page of gSubScreen: the title menu (0), the skill page (1) or the nationality page (2).
+void DrawNewCareerScreen();
 void DrawTitleMenu();
 void DrawSkillAllocation();
 // Also takes the frame's keystroke for the keeper's name (EditTextField).
@@ -504,56 +558,63 @@ void UpdateNewCareerScreenAt(uint32_t now);
 // career's team with shirt 1 and plays; the second keeper goes to the bench, the third out of the squad.
 void PutUserKeeperIntoTeam();
 
-// ---- textentry.cpp: the keeper's name field --------------------------------------------------------
-// Applies at most one keystroke (letters, Shift for capitals, Space, Period, Backspace) to a
-// zero-terminated buffer of at least maxChars + 1 bytes, keeping it at most maxChars characters and
-// narrower than maxWidth pixels in the font; waits for the keys' release. True when Enter was pressed
-// (the field is then fresh again: the next key replaces the whole text).
-bool EditTextField(char* buffer, KBitmapFont* font, int16_t maxWidth, int16_t maxChars);
-// Tests: where the field reads its keys; null restores KControls::IsKeyHeld and KControls::AwaitKeyUp.
-void SetTextEntryKeysForTests(bool (*isKeyHeld)(KKeyId), void (*awaitKeyUp)(KKeyId));
-
 // ---- screen_main.cpp: screen 3 -------------------------------------------------------------------
+// Stops the music, the main pictures and the face, the five hotspots, the after-match checks.
+void EnterMainScreen();
 // The entry's after-match work: the world ranking and the entry popups.
 void RunMainScreenEntryChecks();
-void DrawMainScreen();
-void UpdateMainScreen();
 
 // ---- screen_options.cpp: screen 4 ----------------------------------------------------------------
-// The ten slot labels into gSlotLabels, then the calendar time into gSaveTime.
-void ReadSlotLabels();
-void DrawOptionsScreen();
-void UpdateOptionsScreen();
+// The options picture, the fourteen hotspots, no slot selected, the slot labels.
+void EnterOptionsScreen();
 
 // ---- screen_training.cpp: screen 5 ---------------------------------------------------------------
-void DrawTrainingScreen();
-void UpdateTrainingScreen();
+// The four hotspots, the first training slot selected, the points to spend.
+void EnterTrainingScreen();
 
 // ---- screen_stats.cpp: screen 6 ------------------------------------------------------------------
-void DrawStatsScreen();
-void UpdateStatsScreen();
+// The nine hotspots, the first view on its first page.
+void EnterStatsScreen();
 
 // ---- screen_contract.cpp: screen 7 ---------------------------------------------------------------
-void DrawContractScreen();
-void UpdateContractScreen();
+// The three hotspots, the contract tab.
+void EnterContractScreen();
 
 // ---- screen_match.cpp: screen 8 ------------------------------------------------------------------
+// The match music, pictures and hotspots, the match state's resets, then the set-up (SetUpMatch).
+void EnterMatchScreen();
+
+// ---- match_setup.cpp: the match's set-up and its state -------------------------------------------
 // The rest of the entry: fixture, line-ups, planned chances, card thresholds, opening text.
 void SetUpMatch();
-void DrawMatchScreen();
-void UpdateMatchScreen();
 
-// ---- screen_matchreport.cpp: screen 9 (its click is handled by UpdateCurrentScreen) --------------
-void DrawMatchReport();
+// ---- match_clock.cpp: the match minute by minute -------------------------------------------------
+
+// ---- match_events.cpp: the events of a match minute ----------------------------------------------
+
+// ---- match_save.cpp: the save difficulty, the outcome and the instant save -----------------------
+
+// ---- match_arcade.cpp: the arcade save -----------------------------------------------------------
+
+// ---- match_strategic.cpp: the strategic save -----------------------------------------------------
+
+// ---- screen_matchreport.cpp: screen 9 ------------------------------------------------------------
+// The TV picture; the relegation mark is cleared.
+void EnterMatchReportScreen();
+// A click goes back to the main screen.
+void UpdateMatchReportScreen();
 
 // ---- screen_seasonend.cpp: screen 10 -------------------------------------------------------------
-// The rest of the entry: contract, summary text, tables, promotion and relegation, ranking, offers.
-void RunSeasonEndWork();
-void DrawSeasonEndScreen();
-void UpdateSeasonEndScreen();
+// The office picture, the summary phase, then the season-end work (RunSeasonEndWork).
+void EnterSeasonEndScreen();
 
-// ---- screen_careerend.cpp: screen 12 (its click is handled by UpdateCurrentScreen) ---------------
-void DrawCareerEndScreen();
+// ---- screen_careerend.cpp: screen 12 -------------------------------------------------------------
+// The career-end picture.
+void EnterCareerEndScreen();
+// A click opens the title menu, silently.
+void UpdateCareerEndScreen();
+
+// ======== The program =============================================================================
 
 // ---- shell.cpp: the program's life (start-up, the two frame loops, shutdown) ---------------------
 int WinMain();
@@ -561,6 +622,13 @@ void LoadSoundEffects();
 void FreeSoundEffects();
 void LoadPointerPictures();
 void FreePointerPictures();
+// Plays a sound effect on its next voice; nothing for a missing one.
+void PlaySound(KSound* sound);
+// Opens a music file (relative to the program's folder) on gMusic and streams it, looping when loop
+// is 1; nothing without the music object or when the file does not open as a stream.
+void StartMusic(const char* fileName, uint8_t loop);
+// Ends the stream of gMusic, if there is one.
+void StopMusic();
 
 // =================================================================================================
 // 3. Globals, by defining file
@@ -592,17 +660,21 @@ extern const char* const kKeeperSkillNames[4];
 // The nationality code of a nation's home-grown players, by NationId (entry 0 unused).
 extern const int16_t kNationNationality[kLeagueCount + 1];
 
+// ---- random.cpp: gRandomState, declared above with the inline DrawRandom -------------------------
+
 // ---- names.cpp -----------------------------------------------------------------------------------
 extern char gNameBuffer[64];  // FormatPlayerName's one result
 
 // ---- newcareer.cpp -------------------------------------------------------------------------------
 extern int16_t gFreeSkillPoints;  // free points of the skill page; 30 after a new career
 
-// ---- random.cpp: gRandomState, declared above with the inline DrawRandom -------------------------
-
 // ---- standings.cpp -------------------------------------------------------------------------------
 extern int16_t gSortedList[kSortedListSize];  // shared result of the sorts, the ranking and the line-ups
 extern int16_t gSortedCount;                  // length of the list last written by a sort that sets it
+
+// ---- savegame.cpp --------------------------------------------------------------------------------
+extern char gSlotLabels[kSaveSlotCount][kSlotLabelSize];  // "Empty Savegame Slot" without a usable file
+extern SaveTime gSaveTime;
 
 // ---- screens.cpp ---------------------------------------------------------------------------------
 extern int16_t gCurrentScreen;    // ScreenId; 1 at start-up
@@ -616,7 +688,6 @@ extern int16_t gPreviousHotspot;  // id hovered last, -1 after every entry
 extern uint8_t gLeftClick;        // the left button is down in this frame
 extern int16_t gMouseX;           // the pointer in this frame, client pixels
 extern int16_t gMouseY;
-extern KSound* gMusic;            // the one music stream, made on the first title-menu entry, never deleted
 extern uint32_t gBlinkTimer;      // ms stamp of the last flip of the shared blink
 extern uint8_t gBlinkOn;
 
@@ -630,24 +701,20 @@ extern PictureSlot gPictureSlots[kPictureSlotCount];
 // ---- prefs.cpp -----------------------------------------------------------------------------------
 extern Preferences gPrefs;
 
-// ---- screen_newcareer.cpp -------------------------------------------------------------------------
-extern int16_t gRepeatDelay;  // ms a held skill-page button waits before its next step; 300 while up
-
 // ---- textentry.cpp -------------------------------------------------------------------------------
 extern int16_t gTextCursor;   // where the next typed character goes; 0 = fresh (the next key clears)
+
+// ---- screen_newcareer.cpp ------------------------------------------------------------------------
+extern int16_t gRepeatDelay;  // ms a held skill-page button waits before its next step; 300 while up
 
 // ---- screen_main.cpp -----------------------------------------------------------------------------
 extern uint8_t gWeekFlag;  // main screen: the unused-points warning was shown this week; season end:
                            // 0 summary phase, 1 offers phase
 
-// ---- screen_options.cpp --------------------------------------------------------------------------
-extern char gSlotLabels[kSaveSlotCount][kSlotLabelSize];  // "Empty Savegame Slot" without a usable file
-extern SaveTime gSaveTime;
-
 // ---- screen_training.cpp -------------------------------------------------------------------------
 extern int16_t gTrainingPointsLeft;  // Training Points minus the plan's costs, while the screen is open
 
-// ---- screen_match.cpp: the match state (not saved) -----------------------------------------------
+// ---- match_setup.cpp: the match state (not saved), first set by the match's entry ----------------
 extern int16_t gMatchSpeed;    // MatchSpeed; on the skill page the skill whose help shows (1..4)
 extern int16_t gMatchHalf;     // MatchHalf
 extern int16_t gHomeScore;
@@ -672,6 +739,8 @@ extern KSound* gSoundSave;
 extern KSound* gSoundBoo;
 extern KSound* gSoundGoal;
 extern KSound* gSoundShotSave;
+extern KSound* gMusic;                       // the one music stream: made on the first title-menu
+                                             // entry, never deleted
 extern uint32_t gPhaseTimer;                 // ms stamp shared by the screens' timed steps
 extern uint8_t gQuitRequested;               // 1 until the launcher's start button; then the quit flag
 extern uint8_t gLauncherDone;                // the launcher's start button was pressed

@@ -1,5 +1,6 @@
-// hotspots.cpp: the current screen's clickable areas: defining them, the lit look of the hovered one,
-// the point-in-rectangle test, and the layout files of the title menu and the skill page.
+// hotspots.cpp: the current screen's clickable areas: defining them (one at a time or a screen's table
+// of rows), the lit look of the hovered one, the point-in-rectangle test, the wait for the button's
+// release that makes one press one click, and the layout files of the title menu and the skill page.
 #include <cassert>
 #include <cstdio>
 
@@ -48,6 +49,12 @@ void DefineHotspot(int16_t id, int16_t srcX, int16_t srcY, int16_t width, int16_
   h.slot = slot;
 }
 
+void DefineHotspots(std::span<const HotspotRow> rows, int16_t count) {
+  for (const HotspotRow& r : rows)
+    DefineHotspot(r.id, r.srcX, r.srcY, r.width, r.height, r.x, r.y, r.enabled, r.highlight, r.slot);
+  gHotspotCount = count;
+}
+
 void DisableAllHotspots() {
   for (Hotspot& h : gHotspots) h.enabled = -1;
 }
@@ -66,6 +73,12 @@ void DrawHoveredHotspot() {
 
 bool IsPointInRect(float px, float py, float left, float top, float right, float bottom) {
   return left <= px && px <= right && top <= py && py <= bottom;
+}
+
+void WaitForButtonRelease() {
+  do {
+    KDisplay::PumpOneMessage();
+  } while (KControls::IsLeftButtonHeld());
 }
 
 void LoadHotspotFile(const char* fileName) {

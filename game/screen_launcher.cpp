@@ -1,8 +1,19 @@
-// screen_launcher.cpp: the launcher (screen 1): the two start-up boxes, the help line, the start button
-// and the launcher's F12 screenshot.
+// screen_launcher.cpp: the launcher (screen 1): its entry, the two start-up boxes, the help line, the
+// start button and the launcher's F12 screenshot.
+#include <iterator>
+
 #include "game/game.h"
 
 namespace {
+
+constexpr HotspotRow kLauncherHotspots[] = {
+    {1, 40, 310, 15, 15, 30, 195, 1, 1, 0},     // box "16-bit display"
+    {2, 40, 310, 15, 15, 30, 225, -1, -1, 0},   // never hovered
+    {3, 40, 310, 15, 15, 210, 195, 1, 1, 0},    // box "Fullscreen mode"
+    {4, 40, 310, 15, 15, 210, 225, -1, -1, 0},  // never hovered
+    {5, 69, 304, 100, 30, 149, 257, 1, 1, 0},   // start button
+};
+static_assert(std::size(kLauncherHotspots) == 5 && IdsRunFromOne(kLauncherHotspots), "launcher: ids 1..5");
 
 // A box mark is drawn this far from its box's corner, so that the tick overhangs the 15 x 15 box.
 constexpr int16_t kMarkOffsetX = -2;
@@ -25,6 +36,13 @@ void DrawBoxMark(KGraphic* picture, const Hotspot& box) {
 uint8_t Toggled(uint8_t flag) { return flag == 1 ? 0 : 1; }
 
 }  // namespace
+
+void EnterLauncherScreen() {
+  KGraphic::ChooseClearColor(0, 0, 0, 1.0f);
+  gPhaseTimer = KSystem::ReadClockMs();
+  LoadPictureIntoSlot(0, "gfx\\launcher.png", 0);
+  DefineHotspots(kLauncherHotspots, 6);
+}
 
 void DrawLauncherScreen() {
   DrawPictureSlot(0, 0, 0, 1, 0, 1.0f, 1.0f);
@@ -54,7 +72,7 @@ void DrawLauncherScreen() {
 void UpdateLauncherScreen() {
   if (!gLeftClick) return;
   if (gHoveredHotspot == 5) {
-    if (gSoundClick) gSoundClick->PlayNextVoice();
+    PlaySound(gSoundClick);
     WaitForButtonRelease();
     // The launcher loop ends at its next check and the game window opens with the boxes as they are.
     gLauncherDone = 1;
@@ -62,7 +80,7 @@ void UpdateLauncherScreen() {
     return;
   }
   if (gHoveredHotspot >= 1 && gHoveredHotspot <= 4) {
-    if (gSoundClick) gSoundClick->PlayNextVoice();
+    PlaySound(gSoundClick);
     WaitForButtonRelease();
     if (gHoveredHotspot == 1) gPrefs.changeDisplayDepth = Toggled(gPrefs.changeDisplayDepth);
     if (gHoveredHotspot == 3) gPrefs.windowed = Toggled(gPrefs.windowed);

@@ -1,5 +1,15 @@
-// screen_matchreport.cpp: screen 9, the match report over the TV picture.
+// screen_matchreport.cpp: screen 9, the match report over the TV picture: its entry and its click.
 #include "game/game.h"
 
-// The match report's drawing comes with its own screen.
-void DrawMatchReport() {}
+void EnterMatchReportScreen() {
+  LoadPictureIntoSlot(9, "gfx\\tv.jpg", 0);
+  gUserTeamRelegated = 0;
+}
+
+void UpdateMatchReportScreen() {
+  if (!gLeftClick) return;
+  PlaySound(gSoundClick);
+  WaitForButtonRelease();
+  gCurrentScreen = int16_t(ScreenId::Main);
+  EnterScreen();
+}

@@ -1,9 +1,10 @@
 // screen_newcareer.cpp: screen 2, the title menu and the new-career pages (skills and face; nation,
-// team and name), drawing and logic side by side.
+// team and name): the entry, drawing and logic side by side.
 //
-// Index: globals; picture helpers; title menu; skill page; nationality page; logic (held-button
-// steps, the three pages' clicks, the start of the career).
+// Index: globals; picture helpers; entry and the page dispatch; title menu; skill page; nationality
+// page; logic (held-button steps, the three pages' clicks, the start of the career).
 #include <cstdio>
+#include <new>
 
 #include "game/game.h"
 
@@ -66,10 +67,6 @@ const SkillHelp kSkillHelp[4] = {
      "help your goalkeeper in several situations. "},  // Charisma
 };
 
-void PlaySound(KSound* sound) {
-  if (sound) sound->PlayNextVoice();
-}
-
 // The colour of the next print only (prints leave the colour white behind them).
 void TintNextPrint(float r, float g, float b) { KGraphic::ChooseTint(r, g, b, 1.0f); }
 
@@ -118,6 +115,31 @@ int16_t* SkillField(int index) {
 bool NationChosen() { return gCareer.leagueIndex >= 0 && gCareer.leagueIndex < kLeagueCount; }
 
 }  // namespace
+
+// ---- Entry and the page dispatch -----------------------------------------------------------------
+
+void EnterNewCareerScreen() {
+  // The theme starts once per run; later visits leave the music as it is.
+  if (!gMusic) {
+    gMusic = new (std::nothrow) KSound;
+    StartMusic("snd\\theme.ogg", 0);
+  }
+  LoadPictureIntoSlot(1, "gfx\\logo.tga", 0);
+  LoadPictureIntoSlot(kPictureSlot, "gfx\\select.jpg", 0);
+  gHotspotCount = 4;
+  char layout[32];
+  std::snprintf(layout, sizeof layout, "data\\GUI%da", int(ScreenId::NewCareer));
+  LoadHotspotFile(layout);
+}
+
+void DrawNewCareerScreen() {
+  if (gSubScreen == kTitleMenu)
+    DrawTitleMenu();
+  else if (gSubScreen == kSkillPage)
+    DrawSkillAllocation();
+  else if (gSubScreen == kNationalityPage)
+    DrawNationalityChoice();
+}
 
 // ---- Title menu ----------------------------------------------------------------------------------
 

@@ -1,5 +1,6 @@
 // shell.cpp: the program's life: start-up, the launcher loop, the switch to the game window, the
-// main loop and the shutdown, and the Engine objects every screen shares.
+// main loop and the shutdown, and the Engine objects every screen shares with their sound and music
+// helpers.
 #include <cstdio>
 #include <new>
 
@@ -20,6 +21,7 @@ KSound* gSoundSave;
 KSound* gSoundBoo;
 KSound* gSoundGoal;
 KSound* gSoundShotSave;
+KSound* gMusic;
 uint32_t gPhaseTimer;
 uint8_t gQuitRequested = 1;
 uint8_t gLauncherDone;
@@ -165,6 +167,18 @@ void FreeSoundEffects() {
     delete *sound;
     *sound = nullptr;
   }
+}
+
+void PlaySound(KSound* sound) {
+  if (sound) sound->PlayNextVoice();
+}
+
+void StartMusic(const char* fileName, uint8_t loop) {
+  if (gMusic && gMusic->OpenOggStream(KSystem::ResolveAppPath(fileName))) gMusic->BeginStreaming(loop);
+}
+
+void StopMusic() {
+  if (gMusic) gMusic->EndStreaming();
 }
 
 void LoadPointerPictures() {

@@ -1,4 +1,4 @@
-// fixtures.cpp: the season's schedule of one first division, a double round robin.
+// schedule.cpp: the season's fixture schedule of one first division, a double round robin.
 #include "game/game.h"
 
 void GenerateFixtures(int16_t leagueIndex) {

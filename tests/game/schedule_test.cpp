@@ -1,4 +1,4 @@
-// fixtures_test.cpp: the double round robin of one first division.
+// schedule_test.cpp: the double round robin of one first division.
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -1,0 +1,1 @@
+// leagueday.cpp: the league day, the week of the simulated world in all eight leagues.

@@ -1,0 +1,1 @@
+// match_strategic.cpp: the strategic save, one of three saving styles chosen against the shot.
