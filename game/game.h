@@ -286,6 +286,20 @@ enum class MatchSpeed : int16_t { Stopped = 0, Paused = 1, Slow = 2, Normal = 3,
 // The values of gMatchHalf.
 enum class MatchHalf : int16_t { FirstHalf = 0, SecondHalf = 1, FullTime = 2 };
 
+// The trainings a plan slot can hold (TrainingType::None: an empty slot).
+enum class TrainingType : int16_t {
+  None = 0,
+  Weights = 1,
+  Running = 2,
+  ShootPractice = 3,
+  TeamTalk = 4,
+  FriendlyMatch = 5,
+  Rest = 6
+};
+constexpr int kTrainingPlanSize = 6;  // slots 0..4 on the screen; 5 is never filled but summed and saved
+
+constexpr int kTextBufferSize = 513;  // the commentary, report and summary text: at most 512 characters
+
 constexpr int kSaveSlotCount = 10;
 constexpr int kSlotLabelSize = 255;  // a label holds at most 254 characters
 
@@ -413,8 +427,17 @@ int16_t ComputeTeamStrength(int16_t teamId);
 void GenerateFixtures(int16_t leagueIndex);
 
 // ---- results.cpp: the simulated fixtures and their results ---------------------------------------
+// Decides a fixture the user does not play: the score, its scorers, the result, the incidents.
+void SimulateFixture(int16_t leagueIndex, int16_t day, int16_t slot);
+// Credits goals to members of the team's squad; returns goals, the side's score.
+int16_t AssignGoalScorers(int16_t goals, int16_t teamId);
+// Enters the fixture's stored goals into the table and the keepers' figures; sets gMatchResult.
+void ApplyFixtureResult(int16_t leagueIndex, int16_t day, int16_t slot);
 
 // ---- leagueday.cpp: the league day of all eight leagues ------------------------------------------
+// One week of the world: conditions, bans, line-ups, prestige, ratings, every fixture of the day the
+// user does not play himself, then the user's weekly changes; gLeagueDay + 1.
+void AdvanceLeagueDay();
 
 // ---- standings.cpp: the exchange sort, league tables, top scorers and the world ranking ----------
 // A comparator: true when a ranks below b.
@@ -440,10 +463,19 @@ void ComputeWorldRanking();
 // The season-end screen's entry work: contract, summary text, tables, promotion and relegation, the
 // final ranking and the offers.
 void RunSeasonEndWork();
+// Needs the league's table in gSortedList (SortLeagueTable right before): the last places go down,
+// second-division teams of the nation come up.
+void PromoteAndRelegate(int16_t leagueIndex);
+// Rolls the world over into the next season.
+void StartNewSeason();
 
 // ---- savegame.cpp: the ten savegame slots --------------------------------------------------------
 // The ten slot labels into gSlotLabels, then the calendar time into gSaveTime.
 void ReadSlotLabels();
+// Writes the career and the world into "save\slot%d"; false (after its alert) when it could not.
+bool WriteSaveSlot(int16_t slot);
+// Reads "save\slot%d" into the career and the world; false, with the game unchanged, when it could not.
+bool ReadSaveSlot(int16_t slot);
 
 // ======== The screen machine and what every screen uses ===========================================
 
@@ -519,6 +551,8 @@ void BringPreferencesIntoRange();
 void DrawPopup();
 
 // ---- quickhelp.cpp: the help line of the hovered button ------------------------------------------
+// The current screen's hint for what lies under the pointer, in the upper bar.
+void DrawQuickHelp();
 
 // ---- textentry.cpp: the keeper's name field ------------------------------------------------------
 // Applies at most one keystroke (letters, Shift for capitals, Space, Period, Backspace) to a
@@ -672,6 +706,10 @@ extern int16_t gFreeSkillPoints;  // free points of the skill page; 30 after a n
 extern int16_t gSortedList[kSortedListSize];  // shared result of the sorts, the ranking and the line-ups
 extern int16_t gSortedCount;                  // length of the list last written by a sort that sets it
 
+// ---- leagueday.cpp -------------------------------------------------------------------------------
+extern uint8_t gUserFixturePlayed;  // the user's fixture of this day was played on the match screen;
+                                    // set by the end of the match, cleared by the league day
+
 // ---- savegame.cpp --------------------------------------------------------------------------------
 extern char gSlotLabels[kSaveSlotCount][kSlotLabelSize];  // "Empty Savegame Slot" without a usable file
 extern SaveTime gSaveTime;
@@ -690,6 +728,9 @@ extern int16_t gMouseX;           // the pointer in this frame, client pixels
 extern int16_t gMouseY;
 extern uint32_t gBlinkTimer;      // ms stamp of the last flip of the shared blink
 extern uint8_t gBlinkOn;
+extern char gTextBuffer[kTextBufferSize];  // the one commentary, report or season-summary text
+extern int16_t gHoveredSlot;      // options: the slot row under the pointer (-1 none); season end: the
+                                  // selected offer's coach value
 
 // ---- hotspots.cpp --------------------------------------------------------------------------------
 extern Hotspot gHotspots[kHotspotSlots];
@@ -710,11 +751,16 @@ extern int16_t gRepeatDelay;  // ms a held skill-page button waits before its ne
 // ---- screen_main.cpp -----------------------------------------------------------------------------
 extern uint8_t gWeekFlag;  // main screen: the unused-points warning was shown this week; season end:
                            // 0 summary phase, 1 offers phase
+extern uint8_t gNotSelectedWarned;  // the not-selected warning was shown this week
+extern uint8_t gRetirementWarned;   // the retirement advice was shown in this run (not saved)
 
 // ---- screen_training.cpp -------------------------------------------------------------------------
+extern TrainingType gTrainingPlan[kTrainingPlanSize];  // kept across weeks and seasons; saved
 extern int16_t gTrainingPointsLeft;  // Training Points minus the plan's costs, while the screen is open
 
 // ---- match_setup.cpp: the match state (not saved), first set by the match's entry ----------------
+extern int16_t gHomeTeam;      // the user's fixture; also written by the league day
+extern int16_t gAwayTeam;
 extern int16_t gMatchSpeed;    // MatchSpeed; on the skill page the skill whose help shows (1..4)
 extern int16_t gMatchHalf;     // MatchHalf
 extern int16_t gHomeScore;

@@ -1,6 +1,8 @@
 // match_setup.cpp: the match's set-up and the match state it gives its first values.
 #include "game/game.h"
 
+int16_t gHomeTeam;
+int16_t gAwayTeam;
 int16_t gMatchSpeed;
 int16_t gMatchHalf;
 int16_t gHomeScore;

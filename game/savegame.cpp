@@ -24,3 +24,7 @@ void ReadSlotLabels() {
   gSaveTime.when = std::time(nullptr);
   localtime_r(&gSaveTime.when, &gSaveTime.local);
 }
+
+// Saving and loading come with the savegames.
+bool WriteSaveSlot(int16_t) { return false; }
+bool ReadSaveSlot(int16_t) { return false; }

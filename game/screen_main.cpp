@@ -5,6 +5,8 @@
 #include "game/game.h"
 
 uint8_t gWeekFlag;
+uint8_t gNotSelectedWarned;
+uint8_t gRetirementWarned;
 
 namespace {
 

@@ -3,6 +3,7 @@
 
 #include "game/game.h"
 
+TrainingType gTrainingPlan[kTrainingPlanSize];
 int16_t gTrainingPointsLeft;
 
 namespace {

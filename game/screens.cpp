@@ -17,6 +17,8 @@ int16_t gMouseX;
 int16_t gMouseY;
 uint32_t gBlinkTimer;
 uint8_t gBlinkOn;
+char gTextBuffer[kTextBufferSize];
+int16_t gHoveredSlot;
 
 namespace {
 

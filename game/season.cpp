@@ -4,3 +4,7 @@
 // The season-end work of the entry (contract, summary text, tables, promotion and relegation, the
 // final ranking and the offers) comes with the season end.
 void RunSeasonEndWork() {}
+
+// Promotion, relegation and the roll-over come with the season end.
+void PromoteAndRelegate(int16_t) {}
+void StartNewSeason() {}
