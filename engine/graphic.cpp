@@ -100,12 +100,15 @@ bool KGraphic::ImportPicture(char* fileName, uint8_t highQuality, uint8_t keepAl
   glFlush();
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
 
-  // A picture larger than this context's textures would fail to upload and draw garbage: it is taken
-  // as one that did not decode.
+  // A picture larger than this context's textures would fail to upload and draw garbage, and one whose
+  // padded square is larger than any picture may be (a 16384x1 strip pads to 16384x16384, a GiB of
+  // staging bytes) is a hostile file: either is taken as one that did not decode.
   ChooseTextureSize(w, h);
   GLint maxSide = 0;
   glGetIntegerv(target == kTexture2D ? GL_MAX_TEXTURE_SIZE : GL_MAX_RECTANGLE_TEXTURE_SIZE, &maxSide);
-  if (maxSide > 0 && (textureWidth > maxSide || textureHeight > maxSide)) {
+  const bool beyondPictures = textureWidth > kImgMaxSide || textureHeight > kImgMaxSide ||
+                              double(textureWidth) * textureHeight > double(kImgMaxPixels);
+  if (beyondPictures || (maxSide > 0 && (textureWidth > maxSide || textureHeight > maxSide))) {
     w = h = 0;
     ChooseTextureSize(0, 0);
   }

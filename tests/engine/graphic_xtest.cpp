@@ -117,6 +117,8 @@ TEST_F(Graphic, TextureSizesFollowTheRectangleTextureRule) {
       {5, 3, false, KGraphic::kTexture2D, 8, 8},
       {0, 0, false, KGraphic::kTexture2D, 4, 4},         // missing file: an empty picture
       {0, 0, true, KGraphic::kTextureRectangle, 0, 0},
+      // A strip would pad to a square larger than any picture may be: refused as an empty picture.
+      {16384, 1, false, KGraphic::kTexture2D, 4, 4},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h) + (c.rect ? " rect" : " 2d"));
@@ -124,8 +126,9 @@ TEST_F(Graphic, TextureSizesFollowTheRectangleTextureRule) {
     ASSERT_EQ(KDisplay::SupportsRectTextures(), c.rect);
     const std::string path = c.w > 0 ? MakePicture("size.png", c.w, c.h, Quadrant) : TmpPath("missing.png");
     KGraphic* g = Load(path);
-    EXPECT_EQ(g->PictureWidth(), c.w);
-    EXPECT_EQ(g->PictureHeight(), c.h);
+    const bool refused = c.tw < c.w;
+    EXPECT_EQ(g->PictureWidth(), refused ? 0 : c.w);
+    EXPECT_EQ(g->PictureHeight(), refused ? 0 : c.h);
     EXPECT_EQ(g->TextureTarget(), c.target);
     EXPECT_EQ(g->TextureWidth(), c.tw);
     EXPECT_EQ(g->TextureHeight(), c.th);
