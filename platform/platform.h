@@ -115,6 +115,10 @@ void GLimp_HideRectTexturesForTests(bool hide);
 // ---- 7. Keyboard and mouse -------------------------------------------------------------------------
 // Keys are Windows virtual-key codes. State is the physical state at the moment of the call, read
 // without handling any queued window message (so it is right inside the engine's key-release waits).
+// The virtual key of a letter, digit or punctuation character is the key that carries that character
+// in the keyboard layout in force (followed when the layout changes while the game runs); the other
+// keys (function keys, arrows, Shift, Control, Escape, Return, Backspace, the keypad...) keep their
+// place whatever the layout.
 bool In_IsVirtualKeyDown(uint16_t virtualKey);
 // The keyboard layout's translations: virtual key to scan code, and scan code back to the virtual key
 // that does not tell left from right (0x10 for either Shift, 0x11 for either Control).

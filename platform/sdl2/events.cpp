@@ -27,11 +27,11 @@ WinMessage Translate(const SDL_Event& event) {
   }
 }
 
-// Virtual-key codes to SDL scan codes, for the keys of the key map.
+// Virtual-key codes to SDL scan codes, for the keys of the key map: the character keys through the
+// keyboard layout, the others by their fixed place.
 SDL_Scancode ScanCodeOf(uint16_t vk) {
-  if (vk >= 0x41 && vk <= 0x5A) return SDL_Scancode(SDL_SCANCODE_A + (vk - 0x41));
-  if (vk >= 0x31 && vk <= 0x39) return SDL_Scancode(SDL_SCANCODE_1 + (vk - 0x31));
-  if (vk == 0x30) return SDL_SCANCODE_0;
+  SDL_Scancode byLayout;
+  if (PlatSdl_ScanCodeThroughLayout(vk, &byLayout)) return byLayout;
   if (vk >= 0x70 && vk <= 0x7B) return SDL_Scancode(SDL_SCANCODE_F1 + (vk - 0x70));
   if (vk >= 0x61 && vk <= 0x69) return SDL_Scancode(SDL_SCANCODE_KP_1 + (vk - 0x61));
   switch (vk) {
@@ -60,17 +60,6 @@ SDL_Scancode ScanCodeOf(uint16_t vk) {
     case 0x5C: return SDL_SCANCODE_RGUI;
     case 0x90: return SDL_SCANCODE_NUMLOCKCLEAR;
     case 0x91: return SDL_SCANCODE_SCROLLLOCK;
-    case 0xBA: return SDL_SCANCODE_SEMICOLON;
-    case 0xBB: return SDL_SCANCODE_EQUALS;
-    case 0xBC: return SDL_SCANCODE_COMMA;
-    case 0xBD: return SDL_SCANCODE_MINUS;
-    case 0xBE: return SDL_SCANCODE_PERIOD;
-    case 0xBF: return SDL_SCANCODE_SLASH;
-    case 0xC0: return SDL_SCANCODE_GRAVE;
-    case 0xDB: return SDL_SCANCODE_LEFTBRACKET;
-    case 0xDC: return SDL_SCANCODE_BACKSLASH;
-    case 0xDD: return SDL_SCANCODE_RIGHTBRACKET;
-    case 0xDE: return SDL_SCANCODE_APOSTROPHE;
     default: return SDL_SCANCODE_UNKNOWN;
   }
 }
