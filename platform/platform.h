@@ -47,7 +47,8 @@ void Sys_SleepMs(uint32_t ms);
 // ---- 3. Window -------------------------------------------------------------------------------------
 // One window at a time, created ready for an OpenGL context. Sizes are client sizes in pixels.
 // Full screen shows the client frame filling the screen with its aspect kept, whatever modes the
-// display offers; pointer positions stay in client coordinates.
+// display offers (nearest-neighbour to the largest whole multiple, then one linear step, black bars);
+// pointer positions stay in client coordinates.
 
 // Creates the window (hidden until Win_Show) at screen position x, y. False when it cannot be created.
 bool Win_Create(const char* title, int clientWidth, int clientHeight, bool fullscreen, int x, int y);

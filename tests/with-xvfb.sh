@@ -1,9 +1,16 @@
 #!/usr/bin/env bash
 # Runs one command under an Xvfb server of its own. The server picks a free display itself
 # (-displayfd), so any number of these can run side by side.
+#
+#   with-xvfb.sh [--screen WIDTHxHEIGHT] command...    (the screen is 1024x768 unless named)
 set -u
+screen=1024x768
+if [ "${1:-}" = "--screen" ]; then
+  screen=$2
+  shift 2
+fi
 tmp=$(mktemp -d)
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$tmp/display" 2>"$tmp/xvfb.log" &
+Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp -noreset 3>"$tmp/display" 2>"$tmp/xvfb.log" &
 xvfb=$!
 for _ in $(seq 200); do
   [ -s "$tmp/display" ] && break

@@ -149,16 +149,7 @@ void In_ReadPointer(int* x, int* y) {
     px = gx - wx;
     py = gy - wy;
   }
-  int fx, fy, fw, fh, cw, ch;
-  PlatSdl_FrameRect(&fx, &fy, &fw, &fh);
-  PlatSdl_ClientSize(&cw, &ch);
-  px -= fx;
-  py -= fy;
-  // Full screen scales the frame: bring the pointer back into client pixels (floor division).
-  if (fw > 0 && fh > 0 && (fw != cw || fh != ch)) {
-    px = int(SDL_floor(double(px) * cw / fw));
-    py = int(SDL_floor(double(py) * ch / fh));
-  }
+  PlatSdl_WindowToClient(&px, &py);
   *x = px;
   *y = py;
 }

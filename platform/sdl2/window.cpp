@@ -16,7 +16,9 @@ int gClientWidth = 0, gClientHeight = 0;
 bool gFullscreen = false;
 
 // Full screen draws into an offscreen frame of the client size, which each swap scales onto the
-// desktop-sized window with its aspect kept. Windowed play draws straight into the window.
+// desktop-sized window with its aspect kept, the way pixel art is scaled: nearest-neighbour to the
+// largest whole multiple that fits (a second offscreen buffer), then one linear step to the final size.
+// At a whole multiple the picture is pixel-exact. Windowed play draws straight into the window.
 using GenFn = void (*)(int, unsigned int*);
 using BindFn = void (*)(unsigned int, unsigned int);
 using StorageFn = void (*)(unsigned int, unsigned int, int, int);
@@ -27,34 +29,70 @@ using ClearColorFn = void (*)(float, float, float, float);
 using ClearFn = void (*)(unsigned int);
 using GetFloatFn = void (*)(unsigned int, float*);
 unsigned int gFrameBuffer = 0, gColorBuffer = 0;
+unsigned int gScaledBuffer = 0, gScaledColor = 0;  // the whole multiple, when the final size is not one
+int gScaledWidth = 0, gScaledHeight = 0;
 constexpr unsigned int kFramebuffer = 0x8D40, kRenderbuffer = 0x8D41, kReadFramebuffer = 0x8CA8,
                        kDrawFramebuffer = 0x8CA9, kColorAttachment0 = 0x8CE0, kRgba8 = 0x8058,
-                       kColorBufferBit = 0x4000, kNearest = 0x2600, kColorClearValue = 0x0C22;
+                       kColorBufferBit = 0x4000, kNearest = 0x2600, kLinear = 0x2601,
+                       kColorClearValue = 0x0C22;
 
 template <typename Fn>
 Fn Proc(const char* name) {
   return reinterpret_cast<Fn>(SDL_GL_GetProcAddress(name));
 }
 
+// An offscreen colour buffer of that size, with its framebuffer (bound when this returns).
+void CreateBuffer(unsigned int* frame, unsigned int* color, int width, int height) {
+  Proc<GenFn>("glGenRenderbuffers")(1, color);
+  Proc<BindFn>("glBindRenderbuffer")(kRenderbuffer, *color);
+  Proc<StorageFn>("glRenderbufferStorage")(kRenderbuffer, kRgba8, width, height);
+  Proc<GenFn>("glGenFramebuffers")(1, frame);
+  Proc<BindFn>("glBindFramebuffer")(kFramebuffer, *frame);
+  Proc<AttachFn>("glFramebufferRenderbuffer")(kFramebuffer, kColorAttachment0, kRenderbuffer, *color);
+}
+
+void DeleteBuffer(unsigned int* frame, unsigned int* color) {
+  if (!*frame) return;
+  Proc<DeleteFn>("glDeleteFramebuffers")(1, frame);
+  Proc<DeleteFn>("glDeleteRenderbuffers")(1, color);
+  *frame = *color = 0;
+}
+
 void DeleteOffscreenFrame() {
   if (!gFrameBuffer) return;
   Proc<BindFn>("glBindFramebuffer")(kFramebuffer, 0);
-  Proc<DeleteFn>("glDeleteFramebuffers")(1, &gFrameBuffer);
-  Proc<DeleteFn>("glDeleteRenderbuffers")(1, &gColorBuffer);
-  gFrameBuffer = gColorBuffer = 0;
+  DeleteBuffer(&gFrameBuffer, &gColorBuffer);
+  DeleteBuffer(&gScaledBuffer, &gScaledColor);
+  gScaledWidth = gScaledHeight = 0;
 }
 
 void CreateOffscreenFrame() {
   if (gFrameBuffer || !gGlContext) return;
-  auto genFramebuffers = Proc<GenFn>("glGenFramebuffers");
-  auto genRenderbuffers = Proc<GenFn>("glGenRenderbuffers");
-  if (!genFramebuffers || !genRenderbuffers || !Proc<BlitFn>("glBlitFramebuffer")) return;
-  genRenderbuffers(1, &gColorBuffer);
-  Proc<BindFn>("glBindRenderbuffer")(kRenderbuffer, gColorBuffer);
-  Proc<StorageFn>("glRenderbufferStorage")(kRenderbuffer, kRgba8, gClientWidth, gClientHeight);
-  genFramebuffers(1, &gFrameBuffer);
-  Proc<BindFn>("glBindFramebuffer")(kFramebuffer, gFrameBuffer);
-  Proc<AttachFn>("glFramebufferRenderbuffer")(kFramebuffer, kColorAttachment0, kRenderbuffer, gColorBuffer);
+  if (!Proc<GenFn>("glGenFramebuffers") || !Proc<GenFn>("glGenRenderbuffers") || !Proc<BlitFn>("glBlitFramebuffer"))
+    return;
+  CreateBuffer(&gFrameBuffer, &gColorBuffer, gClientWidth, gClientHeight);
+}
+
+// The nearest-neighbour step of a frame shown at width x height: the largest whole multiple of the
+// client size within it. False when that is the final size itself (or the frame is not larger than
+// the client), so that one blit does all.
+bool WholeMultiple(int width, int height, int* scaledWidth, int* scaledHeight) {
+  int k = width / gClientWidth < height / gClientHeight ? width / gClientWidth : height / gClientHeight;
+  *scaledWidth = k * gClientWidth;
+  *scaledHeight = k * gClientHeight;
+  return k >= 2 && (*scaledWidth != width || *scaledHeight != height);
+}
+
+// The buffer of the whole multiple, made or remade at that size; bound for drawing when this returns.
+void BindScaledBuffer(int width, int height) {
+  if (gScaledBuffer && (gScaledWidth != width || gScaledHeight != height))
+    DeleteBuffer(&gScaledBuffer, &gScaledColor);
+  if (!gScaledBuffer) {
+    CreateBuffer(&gScaledBuffer, &gScaledColor, width, height);
+    gScaledWidth = width;
+    gScaledHeight = height;
+  }
+  Proc<BindFn>("glBindFramebuffer")(kDrawFramebuffer, gScaledBuffer);
 }
 
 void UpdateOffscreenFrame() {
@@ -104,6 +142,25 @@ SDL_Window* PlatSdl_Window() { return gSdlWindow; }
 void PlatSdl_ClientSize(int* width, int* height) {
   *width = gClientWidth;
   *height = gClientHeight;
+}
+
+namespace {
+
+// a / b rounded toward minus infinity (b > 0).
+int64_t FloorDivide(int64_t a, int64_t b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
+
+}  // namespace
+
+void PlatSdl_WindowToClient(int* x, int* y) {
+  int fx, fy, fw, fh;
+  PlatSdl_FrameRect(&fx, &fy, &fw, &fh);
+  int px = *x - fx, py = *y - fy;
+  if (fw > 0 && fh > 0 && (fw != gClientWidth || fh != gClientHeight)) {
+    px = int(FloorDivide((2 * int64_t(px) + 1) * gClientWidth, 2 * int64_t(fw)));
+    py = int(FloorDivide((2 * int64_t(py) + 1) * gClientHeight, 2 * int64_t(fh)));
+  }
+  *x = px;
+  *y = py;
 }
 
 void PlatSdl_FrameRect(int* x, int* y, int* width, int* height) {
@@ -265,8 +322,19 @@ void GLimp_SwapBuffers() {
     Proc<ClearFn>("glClear")(kColorBufferBit);
     Proc<ClearColorFn>("glClearColor")(saved[0], saved[1], saved[2], saved[3]);
     // Window rows count from the top, GL rows from the bottom.
-    Proc<BlitFn>("glBlitFramebuffer")(0, 0, gClientWidth, gClientHeight, x, dh - y - h, x + w, dh - y,
-                                      kColorBufferBit, kNearest);
+    auto blit = Proc<BlitFn>("glBlitFramebuffer");
+    int sw = 0, sh = 0;
+    if (WholeMultiple(w, h, &sw, &sh)) {
+      BindScaledBuffer(sw, sh);
+      blit(0, 0, gClientWidth, gClientHeight, 0, 0, sw, sh, kColorBufferBit, kNearest);
+      bind(kReadFramebuffer, gScaledBuffer);
+      bind(kDrawFramebuffer, 0);
+      blit(0, 0, sw, sh, x, dh - y - h, x + w, dh - y, kColorBufferBit, kLinear);
+    } else {
+      bool exact = w % gClientWidth == 0 && h % gClientHeight == 0;
+      blit(0, 0, gClientWidth, gClientHeight, x, dh - y - h, x + w, dh - y, kColorBufferBit,
+           exact ? kNearest : kLinear);
+    }
     SDL_GL_SwapWindow(gSdlWindow);
     bind(kFramebuffer, gFrameBuffer);
     return;
