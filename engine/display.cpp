@@ -66,6 +66,14 @@ bool KDisplay::BuildWindow(int16_t width, int16_t height, int16_t bits, uint8_t 
 
   Win_SetCaption(title);
   Win_Show();
+  // The frame is known only now that the window manager has framed the window: centre the outer
+  // size.
+  if (!isFullscreen) {
+    int framedWidth = width, framedHeight = height;
+    Win_OuterSize(width, height, &framedWidth, &framedHeight);
+    if (framedWidth != outerWidth || framedHeight != outerHeight)
+      Win_MoveTo((screenWidth - framedWidth) / 2, (screenHeight - framedHeight) / 2);
+  }
   KControls::AttachToWindow();
 
   bool attached = AttachGlContext(bits);

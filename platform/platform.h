@@ -45,7 +45,8 @@ uint32_t Sys_ReadTimerMs();
 void Sys_SleepMs(uint32_t ms);
 
 // ---- 3. Window -------------------------------------------------------------------------------------
-// One window at a time, created ready for an OpenGL context. Sizes are client sizes in pixels.
+// One window at a time, created ready for an OpenGL context. Sizes are client sizes in pixels;
+// positions are those of the window's outer top-left corner, frame included.
 // Full screen shows the client frame filling the screen with its aspect kept, whatever modes the
 // display offers (nearest-neighbour to the largest whole multiple, then one linear step, black bars);
 // pointer positions stay in client coordinates.
@@ -54,14 +55,20 @@ void Sys_SleepMs(uint32_t ms);
 bool Win_Create(const char* title, int clientWidth, int clientHeight, bool fullscreen, int x, int y);
 void Win_Destroy();
 bool Win_Exists();
+// Shows the window and brings it to the front. A window manager frames a window only once it is
+// shown: a windowed window returns from here framed (waiting up to half a second for the window
+// manager), so that Win_OuterSize includes the frame from then on.
 void Win_Show();
+// Moves the window's outer top-left corner to x, y.
+void Win_MoveTo(int x, int y);
 void Win_SetCaption(const char* text);
 // True while the window has the input focus of the desktop (the "foreground window").
 bool Win_IsForeground();
 // Moves the window between windowed (caption, no sizing border, no maximise box) and full screen.
 void Win_SetFullscreen(bool fullscreen, int x, int y);
 void Win_Minimise();
-// The outer size of a window of the given client size in the caption style (frame included).
+// The outer size of a window of the given client size in the caption style (frame included; before
+// the window is framed the frame is not known and counts as none).
 void Win_OuterSize(int clientWidth, int clientHeight, int* outerWidth, int* outerHeight);
 // The primary screen's size in pixels, after any mode change.
 void Win_ScreenSize(int* width, int* height);

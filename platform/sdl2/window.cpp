@@ -223,6 +223,15 @@ void Win_Show() {
   SDL_RaiseWindow(gSdlWindow);
   SDL_SetWindowInputFocus(gSdlWindow);
   SDL_PumpEvents();
+  // A window manager frames the window when it is shown; from then on its outer size is known.
+  if (!gFullscreen) PlatSdl_AwaitFrame();
+}
+
+void Win_MoveTo(int x, int y) {
+  if (!gSdlWindow) return;
+  int top = 0, left = 0, bottom = 0, right = 0;
+  SDL_GetWindowBordersSize(gSdlWindow, &top, &left, &bottom, &right);
+  SDL_SetWindowPosition(gSdlWindow, x + left, y + top);  // SDL places the client area
 }
 
 void Win_SetCaption(const char* text) {
@@ -247,7 +256,7 @@ void Win_SetFullscreen(bool fullscreen, int x, int y) {
     SDL_SetWindowFullscreen(gSdlWindow, 0);
     SDL_SetWindowBordered(gSdlWindow, SDL_TRUE);
     SDL_SetWindowSize(gSdlWindow, gClientWidth, gClientHeight);
-    SDL_SetWindowPosition(gSdlWindow, x, y);
+    Win_MoveTo(x, y);  // with the frame as far as it is known yet
   }
   gFullscreen = fullscreen;
   if (gGlContext) UpdateOffscreenFrame();
