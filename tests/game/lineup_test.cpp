@@ -1,10 +1,14 @@
-// lineup_test.cpp: the eleven and the bench chosen from a squad, with bans and unfit players, and the
-// strength sums.
+// lineup_test.cpp: the eleven and the bench chosen from a squad, with bans and unfit players, the
+// line-ups of a new career replayed draw by draw, and the strength sums.
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
 
 #include "game/game.h"
+#include "tests/game/world_files.h"
 
 namespace {
 
@@ -156,6 +160,77 @@ TEST_F(LineupTest, BansAndUnfitPlayersLowerThePicks) {
     EXPECT_EQ(c.bench[1], 2);
   }
   EXPECT_TRUE(sawFiveAtTheBack);
+}
+
+// A clock that moves on by one millisecond at each reading: every team's line-up gets a seed of its
+// own.
+uint32_t gTick;
+uint32_t TickingClock() { return gTick++; }
+
+// One team's line-up as the rule draws it from the seed its choice reads off the clock, on the
+// squad's roles and conditions (no bans in a new world).
+std::vector<LineupStatus> ReplayLineup(const TeamRecord& team, uint32_t seed) {
+  std::vector<LineupStatus> status(kSquadSize, LineupStatus::NotInSquad);
+  SeedRandom(seed);
+  const int formations[4][3] = {{5, 3, 2}, {4, 4, 2}, {4, 3, 3}, {3, 4, 3}};
+  const int* f = formations[DrawRandom() % 4];
+  status[0] = LineupStatus::Playing;
+  const struct {
+    PlayerRole role;
+    LineupStatus given;
+    int picks;
+  } loops[] = {
+      {PlayerRole::Defender, LineupStatus::Playing, f[0]}, {PlayerRole::Midfielder, LineupStatus::Playing, f[1]},
+      {PlayerRole::Forward, LineupStatus::Playing, f[2]},  {PlayerRole::Goalkeeper, LineupStatus::Bench, 1},
+      {PlayerRole::Defender, LineupStatus::Bench, 2},      {PlayerRole::Midfielder, LineupStatus::Bench, 2},
+      {PlayerRole::Forward, LineupStatus::Bench, 1},
+  };
+  for (const auto& loop : loops) {
+    int threshold = 99;
+    for (int picked = 0; picked < loop.picks;) {
+      int k = DrawRandom() % 22;
+      const PlayerRecord& p = gPlayers[team.squad[k]];
+      if (p.role == loop.role && status[k] == LineupStatus::NotInSquad && p.condition > threshold) {
+        status[k] = loop.given;
+        ++picked;
+      }
+      if (threshold > 0) --threshold;
+    }
+  }
+  return status;
+}
+
+TEST(NewCareerLineups, ReplayDrawByDraw) {
+  std::string folder = std::string(VARNHOLM_TEST_TMP) + "/world";
+  std::filesystem::create_directories(folder);
+  world_files::WriteWorld(folder);
+  Sys_SetAlertRecorderForTests(world_files::RecordAlert);
+  ASSERT_TRUE(LoadTeamsAndNamePoolsFrom(folder.c_str()));
+  SetRandomClockForTests(TickingClock);
+  for (uint32_t seed : {3u, 0xC0FFEEu}) {
+    SCOPED_TRACE(seed);
+    const uint32_t firstTick = seed * 7 + 100;
+    gTick = firstTick;
+    std::memset(gPlayers, 0, sizeof gPlayers);  // as in a fresh run: no bans left from an earlier career
+    SeedRandom(seed);
+    StartNewCareer();
+    // The choices run for every team read from the file, in ascending id, each reading the clock once.
+    uint32_t tick = firstTick;
+    int teams = 0;
+    for (int t = 0; t < gTeamCount; ++t) {
+      const TeamRecord& team = gTeams[t];
+      if (team.squadFlag != 2) continue;
+      ++teams;
+      for (int k = 0; k < kSquadSize; ++k) ASSERT_EQ(gPlayers[team.squad[k]].suspension, 0);
+      std::vector<LineupStatus> want = ReplayLineup(team, tick++);
+      for (int k = 0; k < kSquadSize; ++k)
+        ASSERT_EQ(gPlayers[team.squad[k]].status, want[k]) << "team " << t << " squad slot " << k;
+    }
+    EXPECT_EQ(teams, 173);  // teams 1..173: the file's last team is not below gTeamCount
+    EXPECT_EQ(gTick, tick) << "a line-up choice that does not read the clock once";
+  }
+  SetRandomClockForTests(nullptr);
+  Sys_SetAlertRecorderForTests(nullptr);
 }
 
 TEST(TeamStrength, SumsOfPlayingMembers) {
