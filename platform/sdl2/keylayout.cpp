@@ -9,6 +9,7 @@
 // already stands there. The table is built again whenever SDL reports a new keymap.
 #include <X11/XKBlib.h>
 
+#include <atomic>
 #include <cstring>
 
 #include "platform/sdl2/sdl_window.h"
@@ -90,7 +91,7 @@ struct Symbols {
 };
 
 SDL_Scancode gLayoutKey[256];  // by virtual key: the key of its character now; unknown for the others
-bool gStale = true;
+std::atomic<bool> gStale{true};  // set by SDL's event watch, on whichever thread pumps the events
 SDL_Window* gBuiltFor = nullptr;
 
 int WatchKeymap(void*, SDL_Event* event) {

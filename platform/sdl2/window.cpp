@@ -83,7 +83,8 @@ bool WholeMultiple(int width, int height, int* scaledWidth, int* scaledHeight) {
   return k >= 2 && (*scaledWidth != width || *scaledHeight != height);
 }
 
-// The buffer of the whole multiple, made or remade at that size; bound for drawing when this returns.
+// The buffer of the whole multiple, made or remade at that size; when this returns it is bound for
+// drawing and the client frame for reading.
 void BindScaledBuffer(int width, int height) {
   if (gScaledBuffer && (gScaledWidth != width || gScaledHeight != height))
     DeleteBuffer(&gScaledBuffer, &gScaledColor);
@@ -92,6 +93,7 @@ void BindScaledBuffer(int width, int height) {
     gScaledWidth = width;
     gScaledHeight = height;
   }
+  Proc<BindFn>("glBindFramebuffer")(kReadFramebuffer, gFrameBuffer);
   Proc<BindFn>("glBindFramebuffer")(kDrawFramebuffer, gScaledBuffer);
 }
 

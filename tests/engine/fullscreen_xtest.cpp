@@ -81,7 +81,7 @@ class ScreenPixels {
     if (image) XDestroyImage(image);
     XCloseDisplay(display);
   }
-  Rgb At(int x, int y) const { return pixels_[size_t(y) * width_ + x]; }
+  Rgb At(int x, int y) const { return pixels_.at(size_t(y) * width_ + x); }
   int Grey(int x, int y) const { return (At(x, y).r + At(x, y).g + At(x, y).b) / 3; }
 
  private:
@@ -178,7 +178,7 @@ TEST_F(FullScreen, PixelsAreWholeMultiplesThenOneSmoothStep) {
     bool vertical = l.direction[0] == 'v';
     double least = 1e9, most = 0;
     bool grey = false;
-    for (int c = l.first; c < l.last; ++c) {
+    for (int c = l.first + 3; c + 3 < l.last; ++c) {  // lines with both neighbours' gaps in the frame
       if (c % 7 != 3) continue;
       // The screen pixels around the line's centre, across it, on one screen row (or column).
       int centre = int((c + 0.5) * scale);
