@@ -124,6 +124,9 @@ bool HasScreen() {
   return true;
 }
 
+// a / b rounded toward minus infinity (b > 0).
+int64_t FloorDivide(int64_t a, int64_t b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
+
 // An injected fault stays until the test clears it.
 bool TakeFault(GLimpFault fault) { return gInjectedFault == fault; }
 
@@ -145,13 +148,6 @@ void PlatSdl_ClientSize(int* width, int* height) {
   *width = gClientWidth;
   *height = gClientHeight;
 }
-
-namespace {
-
-// a / b rounded toward minus infinity (b > 0).
-int64_t FloorDivide(int64_t a, int64_t b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
-
-}  // namespace
 
 void PlatSdl_WindowToClient(int* x, int* y) {
   int fx, fy, fw, fh;
