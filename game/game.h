@@ -433,6 +433,12 @@ void SimulateFixture(int16_t leagueIndex, int16_t day, int16_t slot);
 int16_t AssignGoalScorers(int16_t goals, int16_t teamId);
 // Enters the fixture's stored goals into the table and the keepers' figures; sets gMatchResult.
 void ApplyFixtureResult(int16_t leagueIndex, int16_t day, int16_t slot);
+// Every team's strength in one pass over the players: entry t is ComputeTeamStrength(t).
+void ComputeAllTeamStrengths(int16_t strengths[kTeamSlots]);
+// SimulateFixture with the two line-up strengths already known: the league day takes them for all its
+// fixtures at once, since nothing a simulation changes enters them.
+void SimulateFixtureOfStrengths(int16_t leagueIndex, int16_t day, int16_t slot, int16_t homeStrength,
+                                int16_t awayStrength);
 
 // ---- leagueday.cpp: the league day of all eight leagues ------------------------------------------
 // One week of the world: conditions, bans, line-ups, prestige, ratings, every fixture of the day the
