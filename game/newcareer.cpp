@@ -27,7 +27,40 @@ const SquadLoop kSquadLoops[4] = {
 
 constexpr int kRoleCount = 4;
 
+// What an earlier career of this run left behind, back to a fresh run's zeros: the season rows, the
+// offers, the attitude and its lock, the training plan, the week's warnings, the league tables and the
+// players' season figures, line-up statuses, shirts and ranks (a stale ban would change the first
+// line-ups, a stale status the first league day's draws). Player 0 leaves his old team (the ranking
+// gives him the new one), so that the shirt draws see the world of a fresh run. Nothing here draws.
+void ClearEarlierCareer() {
+  for (SeasonStatsRow& row : gCareer.seasons) row = SeasonStatsRow{};
+  for (int16_t& offer : gCareer.jobOffers) offer = 0;
+  gCareer.attitude = 0;
+  gCareer.attitudeLockWeeks = 0;
+  for (TrainingType& training : gTrainingPlan) training = TrainingType::None;
+  gWeekFlag = 0;
+  gNotSelectedWarned = 0;
+  gRetirementWarned = 0;
+  gUserFixturePlayed = 0;
+  for (TeamRecord& t : gTeams) {
+    t.won = t.drawn = t.lost = 0;
+    t.goalsFor = t.goalsAgainst = t.points = 0;
+  }
+  for (PlayerRecord& p : gPlayers) {
+    p.yellowCards = 0;
+    p.suspension = 0;
+    p.played = 0;
+    p.goals = 0;
+    p.rating = 0;
+    p.status = LineupStatus::NotInSquad;
+    p.shirt = 0;
+    p.worldRank = 0;
+  }
+  gPlayers[0].teamId = 0;
+}
+
 void ResetCareer() {
+  ClearEarlierCareer();
   gFreeSkillPoints = 30;
   gCareer.handling = 0;
   gCareer.jumping = 0;

@@ -303,6 +303,59 @@ TEST_F(NewCareerTest, DrawsInTheOrderOfTheGeneration) {
   }
 }
 
+// A second career in the same run starts as clean as a fresh run: what the first one left behind is
+// cleared, and the same seed (and clock) generates the same world as on a first start.
+TEST_F(NewCareerTest, SecondCareerStartsClean) {
+  std::string folder = std::string(VARNHOLM_TEST_TMP) + "/world";
+  std::filesystem::create_directories(folder);
+  wf::WriteWorld(folder);
+  ASSERT_TRUE(LoadTeamsAndNamePoolsFrom(folder.c_str()));
+
+  std::memset(gPlayers, 0, sizeof gPlayers);
+  SeedRandom(31);
+  StartNewCareer();
+  std::vector<PlayerRecord> freshPlayers(gPlayers + 1, gPlayers + kPlayerCount);
+  std::vector<TeamRecord> freshTeams(gTeams, gTeams + kTeamSlots);
+
+  // A first career played for a few weeks, with everything the week and the screens leave behind.
+  gCareer.teamId = 5;
+  gCareer.leagueIndex = 0;
+  PutUserKeeperIntoTeam();
+  ComputeWorldRanking();
+  for (int d = 0; d < 4; ++d) AdvanceLeagueDay();
+  for (SeasonStatsRow& row : gCareer.seasons) row = {1, 2, 3, 4, 5, 6};
+  for (int16_t& offer : gCareer.jobOffers) offer = 40;
+  gCareer.attitude = 3;
+  gCareer.attitudeLockWeeks = 4;
+  for (TrainingType& t : gTrainingPlan) t = TrainingType::Running;
+  gWeekFlag = gNotSelectedWarned = gRetirementWarned = gUserFixturePlayed = 1;
+  for (int i = 700; i < kPlayerCount; i += 7) gPlayers[i].suspension = 2;  // bans would change line-ups
+  gPlayers[900].yellowCards = 2;
+  gPlayers[900].status = LineupStatus::Playing;
+  gCareer.face = 4;
+
+  SeedRandom(31);
+  StartNewCareer();
+  for (const SeasonStatsRow& row : gCareer.seasons)
+    EXPECT_TRUE(row.played == 0 && row.goalsConceded == 0 && row.saves == 0 && row.rating == 0 &&
+                row.injuries == 0 && row.spareWord == 0);
+  for (int16_t offer : gCareer.jobOffers) EXPECT_EQ(offer, 0);
+  EXPECT_EQ(gCareer.attitude, 0);
+  EXPECT_EQ(gCareer.attitudeLockWeeks, 0);
+  for (TrainingType t : gTrainingPlan) EXPECT_EQ(t, TrainingType::None);
+  EXPECT_EQ(gWeekFlag, 0);
+  EXPECT_EQ(gNotSelectedWarned, 0);
+  EXPECT_EQ(gRetirementWarned, 0);
+  EXPECT_EQ(gUserFixturePlayed, 0);
+  EXPECT_EQ(gCareer.face, 4) << "the face stays";
+  EXPECT_EQ(gPlayers[0].teamId, 0);
+  EXPECT_EQ(gPlayers[0].played + gPlayers[0].goals, 0);
+  for (int i = 1; i < kPlayerCount; ++i)
+    ASSERT_EQ(std::memcmp(&freshPlayers[i - 1], &gPlayers[i], sizeof(PlayerRecord)), 0) << "player " << i;
+  for (int t = 0; t < kTeamSlots; ++t)
+    ASSERT_EQ(std::memcmp(&freshTeams[t], &gTeams[t], sizeof(TeamRecord)), 0) << "team " << t;
+}
+
 // The file's last team in a first division: it never plays, and the season's length (from the
 // nation's count) still matches the schedule written for the teams that do.
 TEST_F(NewCareerTest, LastTeamInAFirstDivisionLeavesTheSeasonWhole) {
