@@ -24,6 +24,7 @@ constexpr int kMaxNameDraws = 1 << 20;
 constexpr int kSkillBaseTeams = 63;
 constexpr int16_t kMinSkillBaseFame = 2;       // F/2 and trunc(F/1.5) must stay above 0
 constexpr int16_t kMaxSkillBaseFame = 16383;   // 2F must fit 16 bits
+constexpr int16_t kMaxFirstDivisionTeams = 20;  // the match looks for the user's fixture in ten slots
 
 // The full name of one data file: under the program's data folder, or under a host folder of a test.
 void DataFileName(const char* folder, const char* file, char* out, size_t outSize) {
@@ -129,11 +130,12 @@ bool CheckWorldData(bool teamsLoaded) {
     }
   }
   for (int k = 0; k < kLeagueCount; ++k) {
-    if (gLeagues[k].teamCount > kMaxLeagueTeams) {
+    // Only in an even division does every team play on every league day.
+    if (gLeagues[k].teamCount > kMaxFirstDivisionTeams || gLeagues[k].teamCount % 2 != 0) {
       std::snprintf(text, sizeof text,
                     "data\\teams.ini: %s has %d first-division teams.\n"
-                    "A first division holds at most %d teams.",
-                    kNationNames[k + 1], gLeagues[k].teamCount, kMaxLeagueTeams);
+                    "A first division holds an even number of teams, at most %d.",
+                    kNationNames[k + 1], gLeagues[k].teamCount, kMaxFirstDivisionTeams);
       RefuseData(text);
       return false;
     }

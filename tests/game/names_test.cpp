@@ -102,6 +102,11 @@ TEST_F(NamesTest, RefusesDataThatWouldStallTheGeneration) {
       {"26 first-division teams", [](const std::string&, std::vector<wf::Team>& t) {
          for (int id = 134; id <= 173; ++id) t[id] = {"B", 50, 7, id < 160 ? 1 : 2};
        }, "BRAZIL"},
+      {"21 first-division teams", [](const std::string&, std::vector<wf::Team>& t) {
+         for (int id = 19; id <= 21; ++id) t[id].division = 1;
+       }, "GERMANY has 21"},
+      {"an odd first division", [](const std::string&, std::vector<wf::Team>& t) { t[40].division = 2; },
+       "SPAIN has 17"},
       {"empty german first names", [](const std::string& f, std::vector<wf::Team>&) {
          wf::WriteFile(f + "/german-name.ini", "");
        }, "data\\german-name.ini"},
@@ -122,8 +127,12 @@ TEST_F(NamesTest, RefusesDataThatWouldStallTheGeneration) {
   }
 
   // Names missing from some sections are read as empty names, as the game reads them: no refusal.
+  // A first division of 20 teams is the largest accepted.
   std::string folder = FreshFolder("sparse");
   wf::WriteWorld(folder, 1);
+  std::vector<wf::Team> twenty = wf::StandardTeams();
+  twenty[19].division = twenty[20].division = 1;
+  wf::WriteTeams(folder, twenty);
   wf::Alerts().clear();
   EXPECT_TRUE(LoadTeamsAndNamePoolsFrom(folder.c_str()));
   EXPECT_TRUE(wf::Alerts().empty());
