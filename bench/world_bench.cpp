@@ -1,4 +1,5 @@
-// world_bench.cpp: the whole world's generation, the world ranking and one league's schedule.
+// world_bench.cpp: the whole world's generation, the world ranking, one league's schedule and one
+// league day of all eight leagues.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -94,6 +95,31 @@ void BM_GenerateFixtures(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_GenerateFixtures)->Unit(benchmark::kMicrosecond);
+
+uint32_t gBenchClock = 0;
+uint32_t BenchClock() { return ++gBenchClock; }
+
+// One league day of the world: 10,000 players twice, 173 line-ups, 70 simulated fixtures. The user
+// plays for a German first-division team; the day is taken from the season's first 30 in turn, so that
+// every league plays.
+void BM_AdvanceLeagueDay(benchmark::State& state) {
+  LoadWorld();
+  SeedRandom(12345);
+  StartNewCareer();
+  gCareer.teamId = 5;
+  gCareer.leagueIndex = 0;
+  PutUserKeeperIntoTeam();
+  ComputeWorldRanking();
+  SetRandomClockForTests(BenchClock);
+  int day = 0;
+  for (auto _ : state) {
+    gLeagueDay = int16_t(1 + day++ % 30);
+    AdvanceLeagueDay();
+    benchmark::DoNotOptimize(gTeams[5].points);
+  }
+  SetRandomClockForTests(nullptr);
+}
+BENCHMARK(BM_AdvanceLeagueDay)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
