@@ -37,6 +37,15 @@ SeasonStatsRow* CurrentSeasonRow() {
   return gSeasonIndex >= 0 && gSeasonIndex < kSeasonRows ? &gCareer.seasons[gSeasonIndex] : nullptr;
 }
 
+// Whether each team has a league day today: its nation's season still runs (second divisions follow
+// their nation's first). Players of a team whose season is over play no match and get no rating.
+void MarkTeamsInSeason(bool inSeason[kTeamSlots]) {
+  for (int t = 0; t < kTeamSlots; ++t) {
+    int nation = gTeams[t].nation;
+    inSeason[t] = t >= 1 && nation >= 1 && nation <= kLeagueCount && gLeagueDay <= LastDayOf(nation - 1);
+  }
+}
+
 // ---- Conditions and bans ----------------------------------------------------------------------------
 
 // Players out of the squad recover, players on the pitch may tire; bans run down and three bookings
@@ -81,15 +90,6 @@ void BenchUserWhenNotPlaying(const bool inSeason[kTeamSlots]) {
 }
 
 // ---- Prestige and ratings ---------------------------------------------------------------------------
-
-// Whether each team has a league day today: its nation's season still runs (second divisions follow
-// their nation's first). Players of a team whose season is over play no match and get no rating.
-void MarkTeamsInSeason(bool inSeason[kTeamSlots]) {
-  for (int t = 0; t < kTeamSlots; ++t) {
-    int nation = gTeams[t].nation;
-    inSeason[t] = t >= 1 && nation >= 1 && nation <= kLeagueCount && gLeagueDay <= LastDayOf(nation - 1);
-  }
-}
 
 void DrawRating(PlayerRecord& p) {
   p.rating = int16_t(DrawRandom() % 4 + 4);

@@ -67,33 +67,27 @@ struct WorldCopy {
   uint8_t weekFlag, notSelectedWarned, userFixturePlayed;
   uint32_t randomState;
 
-  void Take() {
-    career = gCareer;
-    std::memcpy(players, gPlayers, sizeof players);
-    std::memcpy(teams, gTeams, sizeof teams);
-    std::memcpy(leagues, gLeagues, sizeof leagues);
-    leagueDay = gLeagueDay;
-    homeTeam = gHomeTeam;
-    awayTeam = gAwayTeam;
-    matchResult = gMatchResult;
-    weekFlag = gWeekFlag;
-    notSelectedWarned = gNotSelectedWarned;
-    userFixturePlayed = gUserFixturePlayed;
-    randomState = gRandomState;
-  }
-  void Restore() const {
-    gCareer = career;
-    std::memcpy(gPlayers, players, sizeof players);
-    std::memcpy(gTeams, teams, sizeof teams);
-    std::memcpy(gLeagues, leagues, sizeof leagues);
-    gLeagueDay = leagueDay;
-    gHomeTeam = homeTeam;
-    gAwayTeam = awayTeam;
-    gMatchResult = matchResult;
-    gWeekFlag = weekFlag;
-    gNotSelectedWarned = notSelectedWarned;
-    gUserFixturePlayed = userFixturePlayed;
-    gRandomState = randomState;
+  void Take() { Exchange(true); }
+  void Restore() { Exchange(false); }
+
+ private:
+  // Copies every part from the game into the copy (take) or back.
+  void Exchange(bool take) {
+    auto part = [take](void* mine, void* game, size_t size) {
+      std::memcpy(take ? mine : game, take ? game : mine, size);
+    };
+    part(&career, &gCareer, sizeof career);
+    part(players, gPlayers, sizeof players);
+    part(teams, gTeams, sizeof teams);
+    part(leagues, gLeagues, sizeof leagues);
+    part(&leagueDay, &gLeagueDay, sizeof leagueDay);
+    part(&homeTeam, &gHomeTeam, sizeof homeTeam);
+    part(&awayTeam, &gAwayTeam, sizeof awayTeam);
+    part(&matchResult, &gMatchResult, sizeof matchResult);
+    part(&weekFlag, &gWeekFlag, sizeof weekFlag);
+    part(&notSelectedWarned, &gNotSelectedWarned, sizeof notSelectedWarned);
+    part(&userFixturePlayed, &gUserFixturePlayed, sizeof userFixturePlayed);
+    part(&randomState, &gRandomState, sizeof randomState);
   }
 };
 

@@ -132,7 +132,8 @@ void ReplayLeagueDay() {
 
 void ExpectSameWorld(const cw::WorldCopy& got, const cw::WorldCopy& want, const char* what) {
   for (int i = 0; i < kPlayerCount; ++i)
-    ASSERT_EQ(std::memcmp(&got.players[i], &want.players[i], sizeof(PlayerRecord)), 0) << what << ", player " << i;
+    ASSERT_EQ(std::memcmp(&got.players[i], &want.players[i], sizeof(PlayerRecord)), 0)
+        << what << ", player " << i;
   for (int t = 0; t < kTeamSlots; ++t)
     ASSERT_EQ(std::memcmp(&got.teams[t], &want.teams[t], sizeof(TeamRecord)), 0) << what << ", team " << t;
   EXPECT_EQ(std::memcmp(got.leagues, want.leagues, sizeof got.leagues), 0) << what;
@@ -332,7 +333,8 @@ TEST_F(LeagueDayTest, BansServedAndHandedOut) {
     AdvanceLeagueDay();
     EXPECT_EQ(gPlayers[defender].suspension, c.suspensionAfter) << c.suspension << "/" << c.yellowCards;
     EXPECT_EQ(gPlayers[defender].yellowCards, c.yellowCardsAfter) << c.suspension << "/" << c.yellowCards;
-    EXPECT_EQ(gPlayers[defender].status == LineupStatus::Playing, c.plays) << c.suspension << "/" << c.yellowCards;
+    EXPECT_EQ(gPlayers[defender].status == LineupStatus::Playing, c.plays)
+        << c.suspension << "/" << c.yellowCards;
   }
 
   // Bookings of the simulated fixtures become bans on a later day: over a season, every player keeps
@@ -408,7 +410,8 @@ void ExpectTablesWhole(int daysDone, const char* mode) {
   for (int i = 0; i < kPlayerCount; ++i) {
     const PlayerRecord& p = gPlayers[i];
     if (p.teamId < 1) continue;
-    ASSERT_LE(p.played, std::min(daysDone, cw::LastDay(gTeams[p.teamId].nation - 1))) << mode << ", player " << i;
+    ASSERT_LE(p.played, std::min(daysDone, cw::LastDay(gTeams[p.teamId].nation - 1)))
+        << mode << ", player " << i;
   }
 }
 
