@@ -13,6 +13,10 @@ namespace {
 // Where a line may be cut. The end of the text counts too.
 bool IsBreak(char c) { return c == '\n' || c == '\r' || c == ' ' || c == '.' || c == ',' || c == '!' || c == 0; }
 
+// The punctuation a line may be cut at; a wrapped line keeps it at its end.
+bool IsCutMark(char c) { return c == '.' || c == ',' || c == '!'; }
+bool IsBlank(char c) { return c == ' ' || c == '\n' || c == '\r'; }
+
 }  // namespace
 
 KBitmapFont::KBitmapFont(const char* pictureFile, const KGlyphEntry* glyphTable) {
@@ -160,11 +164,16 @@ void KBitmapFont::PrintWrapped(const char* text, int32_t x1, int32_t x2, int32_t
   for (int32_t offset = 0;;) {
     const char* p = text + offset;
     const int32_t n = FitLineLength(p, x2 - x1, spacing);
-    const int32_t lw = MeasurePrefixWidth(p, spacing, n);
-    if (align == KTextAlign::Left) PrintPrefix(p, n, x1, y, spacing);
-    else if (align == KTextAlign::Right) PrintPrefix(p, n, x2 - lw + spacing, y, spacing);
-    else if (align == KTextAlign::Center) PrintPrefix(p, n, x1 + (x2 - lw - x1) / 2, y, spacing);
+    // A full stop, comma or exclamation mark at the cut is drawn at the end of its line, and a blank
+    // right after it is passed over with it, so that the next line starts with its word.
+    const bool mark = IsCutMark(p[n]);
+    const int32_t drawn = mark ? n + 1 : n;
+    const int32_t lw = MeasurePrefixWidth(p, spacing, drawn);
+    if (align == KTextAlign::Left) PrintPrefix(p, drawn, x1, y, spacing);
+    else if (align == KTextAlign::Right) PrintPrefix(p, drawn, x2 - lw + spacing, y, spacing);
+    else if (align == KTextAlign::Center) PrintPrefix(p, drawn, x1 + (x2 - lw - x1) / 2, y, spacing);
     offset += n + 1;  // the character at the cut is passed over
+    if (mark && IsBlank(p[n + 1])) ++offset;
     if (offset >= len) break;
     y += lineHeight + lineGap;
   }

@@ -170,6 +170,16 @@ TEST_F(BitmapFont, PrintsPlaceTheirGlyphs) {
          small->PrintLeft("Hello", x2 - small->MeasureWidth("Hello", 0), 20, 0);
          small->PrintLeft("world", x2 - small->MeasureWidth("world", 0), 31, 0);
        }},
+      {"a full stop at the cut ends its line, the blank after it is passed over",
+       [] { small->PrintWrapped("Hi there. Go", 10, 10 + small->MeasureWidth("Hi there", 0), 20, KTextAlign::Left, 0, 4); },
+       [] { small->PrintLeft("Hi there.", 10, 20, 0), small->PrintLeft("Go", 10, 35, 0); }},
+      {"a comma at the cut ends its line, right-aligned with it",
+       [] { small->PrintWrapped("Hello,Hi", 10, 10 + small->MeasureWidth("Hello", 0), 20, KTextAlign::Right, 0, 0); },
+       [] {
+         const int x2 = 10 + small->MeasureWidth("Hello", 0);
+         small->PrintLeft("Hello,", x2 - small->MeasureWidth("Hello,", 0), 20, 0);
+         small->PrintLeft("Hi", x2 - small->MeasureWidth("Hi", 0), 31, 0);
+       }},
       {"big font lines are 17 apart",
        [] { big->PrintWrapped("AA AA", 0, big->MeasureWidth("AA A", 0), 20, KTextAlign::Left, 0, 2); },
        [] { big->PrintLeft("AA", 0, 20, 0), big->PrintLeft("AA", 0, 39, 0); }},
