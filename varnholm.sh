@@ -13,7 +13,7 @@ PACKAGES=(
   build-essential cmake ninja-build pkg-config
   libsdl2-dev libgl-dev libgl1-mesa-dri libx11-dev
   libpng-dev libjpeg62-turbo-dev libtiff-dev libopenjp2-7-dev
-  libogg-dev libvorbis-dev libcairo2-dev fonts-dejavu-core
+  libogg-dev libvorbis-dev libcairo2-dev fonts-dejavu-core fonts-dejavu-extra
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool x11-xkb-utils jwm clang libclang-rt-14-dev
 )

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <string>
 #include <vector>
@@ -121,6 +122,42 @@ TEST(NameFiles, HoldTheCountsTheGameReads) {
   }
   EXPECT_EQ(firstNames, 387);
   EXPECT_EQ(surnames, 5621);
+}
+
+// The names of a name file, as the game reads them.
+std::vector<std::string> Names(const NameFileInfo& file) {
+  KIniFile ini;
+  std::vector<std::string> names;
+  if (!ini.ReadIntoMemory(ProgramFile(std::string("data/") + file.file).c_str())) return names;
+  for (int s = 1; s <= file.count; ++s) {
+    char name[20];
+    if (ini.LookUpString(Section(s).c_str(), "N", name, sizeof name)) names.push_back(name);
+  }
+  return names;
+}
+
+// The line-up panel shows "surname initial." from x + 5 and the role box ends at x + 120; the
+// chinese pool's players show their first name alone there. Every name the world can draw must fit.
+TEST(NameFiles, DisplayNamesFitTheLineupsNameColumn) {
+  constexpr int kColumn = 115;
+  for (const NameFileInfo& file : kNameFiles) {
+    SCOPED_TRACE(file.file);
+    const std::vector<std::string> names = Names(file);
+    ASSERT_EQ(names.size(), size_t(file.count));
+    if (file.pool == NamePool::Chinese) {
+      for (const std::string& n : names) EXPECT_LE(Width(kSmallFontGlyphs, n), kColumn) << n;
+      continue;
+    }
+    if (!file.surnames) continue;
+    // The widest initial of the pool's first names goes with every surname.
+    int initial = 0;
+    for (const NameFileInfo& firsts : kNameFiles)
+      if (firsts.pool == file.pool && !firsts.surnames)
+        for (const std::string& n : Names(firsts)) initial = std::max(initial, Width(kSmallFontGlyphs, n.substr(0, 1)));
+    ASSERT_GT(initial, 0);
+    const int tail = Width(kSmallFontGlyphs, " .") + initial;
+    for (const std::string& n : names) EXPECT_LE(Width(kSmallFontGlyphs, n) + tail, kColumn) << n;
+  }
 }
 
 // A record as the game reads it from a layout file.

@@ -36,12 +36,21 @@ struct PictureRow {
   int gap = 1;        // clear columns between two rectangles of the row
 };
 
+// A second face for some characters of a font: the small font's lowercase is narrower than its
+// capitals, so that names and wrapped texts keep room in their columns and boxes.
+struct NarrowFace {
+  const char* family = nullptr;  // cairo toy face, same weight; null: none
+  double pixelWidth = 0;         // horizontal pixel size (the vertical size stays the font's)
+  const char* chars = "";        // Latin-1 bytes drawn with it
+};
+
 struct FontDescription {
   const char* fileName;     // in gfx/
   const char* tableName;    // the C++ name of its glyph table
   const char* family;       // cairo toy face
   cairo_font_weight_t weight;
   double pixelSize;
+  NarrowFace narrow;
   int pictureWidth, pictureHeight;
   int baselineRow;          // cell row just under the ink of a glyph without descender; its rectangle
                             // ends on this row, which stays clear and spaces the lines
@@ -67,7 +76,8 @@ struct FontDescription {
 #define I_GRV "\xEC"
 
 const FontDescription kSmallFont = {
-    "fonts.png", "kSmallFontGlyphs", "DejaVu Sans", CAIRO_FONT_WEIGHT_BOLD, 12.0, 256, 128, 10, 12,
+    "fonts.png", "kSmallFontGlyphs", "DejaVu Sans", CAIRO_FONT_WEIGHT_BOLD, 12.0,
+    {"DejaVu Sans Condensed", 11.5, "abcdefghijklmnopqrstuvwxyz" U_UML O_UML A_UML N_TIL}, 256, 128, 10, 12,
     "ABCDEFGHIJKLMN" "OPQRSTUWVXYZ" "bdfhijkl" "acegmnopt" "!?" "qrsuwvxyz" ":.," "0123456789"
     "<>$\"'()%/+=" " -" U_UML O_UML A_UML CU_UML CO_UML CA_UML N_TIL,
     {
@@ -89,7 +99,7 @@ const FontDescription kSmallFont = {
 };
 
 const FontDescription kBigFont = {
-    "font.png", "kBigFontGlyphs", "DejaVu Sans", CAIRO_FONT_WEIGHT_BOLD, 16.0, 256, 256, 16, 19,
+    "font.png", "kBigFontGlyphs", "DejaVu Sans", CAIRO_FONT_WEIGHT_BOLD, 16.0, {}, 256, 256, 16, 19,
     "ABCDEFGHIJK" "NLM" "OPQRSTU" "WVXYZ" "bdacefhijklgmnopt" "qrsuwvxyz" ".,!?'\"" "0123456" ":$()"
     "789" "%/<>=" E_GRV A_GRV O_GRV U_GRV I_GRV "+- ",
     {
@@ -118,6 +128,8 @@ struct Glyph {
   int code = 0;
   int left = 0, top = 0, right = 0, bottom = 0, advance = 0, height = 0;
   bool placed = false;
+  const char* family = nullptr;  // the face that draws it
+  double width = 0;              // its horizontal pixel size
   cairo_text_extents_t ink{};
 };
 
@@ -132,9 +144,18 @@ std::string Utf8Of(int latin1) {
   return s;
 }
 
-void SetFont(cairo_t* cr, const FontDescription& font) {
-  cairo_select_font_face(cr, font.family, CAIRO_FONT_SLANT_NORMAL, font.weight);
-  cairo_set_font_size(cr, font.pixelSize);
+bool IsNarrow(const FontDescription& font, int code) {
+  for (const char* c = font.narrow.chars; *c != 0; ++c)
+    if (uint8_t(*c) == code) return true;
+  return false;
+}
+
+// Selects the glyph's face at its size.
+void SelectFace(cairo_t* cr, const FontDescription& font, const Glyph& g) {
+  cairo_select_font_face(cr, g.family, CAIRO_FONT_SLANT_NORMAL, font.weight);
+  cairo_matrix_t size;
+  cairo_matrix_init_scale(&size, g.width, font.pixelSize);
+  cairo_set_font_matrix(cr, &size);
   cairo_font_options_t* options = cairo_font_options_create();
   cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
   cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_SLIGHT);
@@ -143,10 +164,23 @@ void SetFont(cairo_t* cr, const FontDescription& font) {
   cairo_font_options_destroy(options);
 }
 
+void MeasureGlyph(cairo_t* cr, const FontDescription& font, Glyph& g) {
+  SelectFace(cr, font, g);
+  cairo_text_extents(cr, Utf8Of(g.code).c_str(), &g.ink);
+}
+
 const PinnedGlyph* FindPin(const FontDescription& font, int code) {
   for (const PinnedGlyph& p : font.pinned)
     if (p.code == code) return &p;
   return nullptr;
+}
+
+// The advance the game relies on for a character (its pinned row or a fixed advance), or 0.
+int FixedAdvance(const FontDescription& font, int code) {
+  if (const PinnedGlyph* pin = FindPin(font, code)) return pin->advance;
+  for (const auto& [fixedCode, fixedAdvance] : font.advances)
+    if (fixedCode == code) return fixedAdvance;
+  return 0;
 }
 
 // Measures every glyph and gives it its rectangle. False (with a message) when a row overflows the
@@ -162,7 +196,17 @@ bool LayOutFont(cairo_t* cr, const FontDescription& font, std::vector<Glyph>& gl
   for (size_t i = 0; i < order.size(); ++i) {
     Glyph& g = glyphs[i];
     g.code = uint8_t(order[i]);
-    cairo_text_extents(cr, Utf8Of(g.code).c_str(), &g.ink);
+    const bool narrow = font.narrow.family != nullptr && IsNarrow(font, g.code);
+    g.family = narrow ? font.narrow.family : font.family;
+    g.width = narrow ? font.narrow.pixelWidth : font.pixelSize;
+    MeasureGlyph(cr, font, g);
+    // A narrow glyph whose advance the game fixes wider than its own takes its face wider (up to the
+    // font's size), so that it fills its advance as its neighbours fill theirs.
+    const int fixed = FixedAdvance(font, g.code);
+    while (narrow && fixed > 0 && std::lround(g.ink.x_advance) < fixed && g.width < font.pixelSize) {
+      g.width = std::min(font.pixelSize, g.width + 0.25);
+      MeasureGlyph(cr, font, g);
+    }
   }
   for (const PictureRow& row : font.rows) {
     int x = row.startX;
@@ -248,9 +292,11 @@ void DrawGlyph(cairo_t* cr, const FontDescription& font, const Glyph& g) {
   if (ink_below > room_below && ink_below > 0) sy = std::min(sy, room_below / ink_below);
 
   // A fixed rectangle centres the ink (on whole pixels unless squeezed); any other starts at the pen
-  // with the glyph's own left bearing, as the text is laid out.
+  // with the glyph's own left bearing, as the text is laid out, and so does a narrow glyph that fits
+  // its fixed rectangle, so that it sits as close to its neighbours as they do to each other.
   double inkLeft = std::max(0.0, std::floor(g.ink.x_bearing + 0.5));
-  if (FindPin(font, g.code) != nullptr) {
+  const bool fitsNarrow = g.family != font.family && sx == 1.0;
+  if (FindPin(font, g.code) != nullptr && !fitsNarrow) {
     inkLeft = (width - g.ink.width * sx) / 2.0;
     if (sx == 1.0) inkLeft = std::floor(inkLeft + 0.5);
   }
@@ -261,6 +307,7 @@ void DrawGlyph(cairo_t* cr, const FontDescription& font, const Glyph& g) {
   cairo_clip(cr);
   cairo_translate(cr, originX, baseline);
   cairo_scale(cr, sx, sy);
+  SelectFace(cr, font, g);
   cairo_move_to(cr, 0, 0);
   cairo_set_source_rgba(cr, 1, 1, 1, 1);
   cairo_show_text(cr, Utf8Of(g.code).c_str());
@@ -312,7 +359,6 @@ bool BuildFont(const FontDescription& font, const std::string& gfxDir, std::stri
   cairo_surface_t* surface =
       cairo_image_surface_create(CAIRO_FORMAT_ARGB32, font.pictureWidth, font.pictureHeight);
   cairo_t* cr = cairo_create(surface);
-  SetFont(cr, font);
   std::vector<Glyph> glyphs;
   bool ok = LayOutFont(cr, font, glyphs);
   if (ok) {

@@ -17,6 +17,41 @@
 // Stands in for the pictures module until it is linked in; the real one overrides this weak default.
 __attribute__((weak)) bool GeneratePictures(const std::string&) { return true; }
 
+// The two faces every picture and font is drawn with. Fontconfig quietly offers another face for
+// one that is not installed, which would draw other pictures on such a machine: refuse instead.
+static bool CheckFontFaces() {
+  struct Face {
+    const char* family;
+    const char* file;  // the file fontconfig must find for it, bold
+  };
+  const Face faces[] = {{"DejaVu Sans", "DejaVuSans-Bold.ttf"}, {"DejaVu Sans Condensed", "DejaVuSansCondensed-Bold.ttf"}};
+  bool ok = true;
+  for (const Face& face : faces) {
+    FcPattern* pattern = FcPatternCreate();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(face.family));
+    FcPatternAddInteger(pattern, FC_WEIGHT, FC_WEIGHT_BOLD);
+    FcPatternAddInteger(pattern, FC_SLANT, FC_SLANT_ROMAN);
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+    FcChar8* file = nullptr;
+    std::string found = "nothing";
+    if (match != nullptr && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
+      found = reinterpret_cast<const char*>(file);
+    }
+    const std::string want = std::string("/") + face.file;
+    if (found.size() < want.size() || found.compare(found.size() - want.size(), want.size(), want) != 0) {
+      std::fprintf(stderr, "varnholm-gen: the face %s Bold is missing (fontconfig offers %s); install fonts-dejavu-core and fonts-dejavu-extra\n",
+                   face.family, found.c_str());
+      ok = false;
+    }
+    if (match != nullptr) FcPatternDestroy(match);
+    FcPatternDestroy(pattern);
+  }
+  return ok;
+}
+
 static bool MakeFolder(const std::string& path) {
   if (mkdir(path.c_str(), 0755) == 0 || errno == EEXIST) return true;
   std::fprintf(stderr, "varnholm-gen: cannot make folder %s\n", path.c_str());
@@ -34,6 +69,7 @@ int main(int argc, char** argv) {
   const std::string gfx = programDir + "/gfx", snd = programDir + "/snd", data = programDir + "/data";
   if (!MakeFolder(programDir) || !MakeFolder(gfx) || !MakeFolder(snd) || !MakeFolder(data)) return 1;
 
+  if (!CheckFontFaces()) return 1;
   bool ok = true;
   ok = GenerateFonts(gfx, tableSource) && ok;
   ok = GeneratePictures(gfx) && ok;
