@@ -239,14 +239,24 @@ std::vector<Picture> LoadInventory(std::vector<std::string>& errors) {
 
 struct Measure {
   double meanLuma = 0, stdLuma = 0, minLuma = 255, maxLuma = 0;
+  double meanRgb[3] = {0, 0, 0};
   int visible = 0, clear = 0, solid = 0, faint = 0, count = 0;
 };
+
+// WCAG relative luminance of an sRGB pixel.
+double RelativeLuminance(double r, double g, double b) {
+  auto linear = [](double c) {
+    c /= 255;
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * linear(r) + 0.7152 * linear(g) + 0.0722 * linear(b);
+}
 
 double Luma(const uint8_t* p) { return 0.2126 * p[0] + 0.7152 * p[1] + 0.0722 * p[2]; }
 
 Measure MeasureRect(const Image& image, int left, int top, int right, int bottom) {
   Measure m;
-  double sum = 0, sumSq = 0;
+  double sum = 0, sumSq = 0, rgb[3] = {0, 0, 0};
   for (int y = top; y < bottom; ++y) {
     for (int x = left; x < right; ++x) {
       const uint8_t* p = image.At(x, y);
@@ -256,6 +266,7 @@ Measure MeasureRect(const Image& image, int left, int top, int right, int bottom
       if (p[3] < 64) ++m.faint;
       if (p[3] < 128) continue;
       const double l = Luma(p);
+      for (int k = 0; k < 3; ++k) rgb[k] += p[k];
       ++m.visible;
       sum += l;
       sumSq += l * l;
@@ -265,6 +276,7 @@ Measure MeasureRect(const Image& image, int left, int top, int right, int bottom
   }
   if (m.visible > 0) {
     m.meanLuma = sum / m.visible;
+    for (int k = 0; k < 3; ++k) m.meanRgb[k] = rgb[k] / m.visible;
     m.stdLuma = std::sqrt(std::max(0.0, sumSq / m.visible - m.meanLuma * m.meanLuma));
   }
   return m;
@@ -290,7 +302,10 @@ std::vector<std::string> CheckRect(const Image& image, const Rect& r, const Imag
     if (c == "covered") ok = m.faint == 0;
     if (c == "dark") ok = m.visible > 0 && m.meanLuma <= 80;
     if (c == "light") ok = m.visible > 0 && m.meanLuma >= 180;
-    if (c == "mid") ok = m.visible > 0 && m.meanLuma >= 80 && m.meanLuma <= 175;
+    if (c == "mid") {
+      const double l = RelativeLuminance(m.meanRgb[0], m.meanRgb[1], m.meanRgb[2]);
+      ok = m.visible > 0 && (l + 0.05) / 0.05 >= 4.5 && 1.05 / (l + 0.05) >= 4.5;
+    }
     if (c == "calm") ok = m.stdLuma <= 14;
     if (c == "sprite") ok = m.clear > 0 && m.solid > 0;
     if (c == "clear-corners") {
@@ -436,6 +451,115 @@ TEST(PictureInventory, LayoutRecordsLightTheButtonsTheirPagesShow) {
   }
 }
 
+// The buttons the screens draw faint all the time: the lit image at the screen's opacity over the
+// unlit look the screen shows there. Label boxes are within the button (left, top, width, height).
+struct FaintButton {
+  const char* name;
+  const char* litFile;
+  int litX, litY, w, h;
+  double alpha;
+  const char* unlitFile;
+  int unlitX, unlitY;
+  int boxX, boxY, boxW, boxH;
+  bool text;  // a label (else a pictogram)
+};
+
+// The label box of an icon button of one or two lines, or of a button's whole face.
+constexpr int kOneLine = 18, kTwoLines = 30;
+FaintButton Icon(const char* name, const char* litFile, int x, int y, int w, int h, const char* unlitFile, int ux,
+                 int uy, int labelRows, double alpha = 0.3) {
+  return {name, litFile, x, y, w, h, alpha, unlitFile, ux, uy, 6, h - labelRows, w - 12, labelRows - 4, true};
+}
+// A button whose label or pictogram lies centred in it, inkW wide and inkH tall.
+FaintButton Centred(const char* name, const char* litFile, int x, int y, int w, int h, double alpha,
+                    const char* unlitFile, int ux, int uy, int inkW, int inkH, bool text) {
+  return {name, litFile, x, y, w, h, alpha, unlitFile, ux, uy, (w - inkW) / 2, (h - inkH) / 2, inkW, inkH, text};
+}
+
+// Every faint button reads on its own, unhovered: its label stands out from the button's face by a
+// contrast of 4.5 (a pictogram alone by 3), measured between the bright ink (95th percentile of the
+// box's luminance) and the face (its median).
+TEST(PictureInventory, FaintButtonsReadOnTheirOwn) {
+  const FaintButton buttons[] = {
+      Icon("next match", "main.jpg", 723, 0, 78, 79, "main.jpg", 512, 77, kTwoLines),
+      Icon("training", "main.jpg", 640, 0, 83, 84, "main.jpg", 440, 166, kOneLine),
+      Icon("statistics", "main.jpg", 801, 0, 91, 91, "main.jpg", 386, 263, kOneLine),
+      Icon("contract", "main.jpg", 892, 0, 100, 98, "main.jpg", 352, 368, kOneLine),
+      Icon("options", "main.jpg", 727, 91, 91, 91, "main.jpg", 5, 28, kOneLine),
+      Icon("back, options screen", "main.jpg", 818, 99, 92, 90, "main.jpg", 5, 509, kOneLine),
+      Icon("back, training, statistics, contract", "main.jpg", 818, 99, 92, 90, "main2.jpg", 5, 29, kOneLine),
+      Icon("quit", "main.jpg", 911, 98, 96, 97, "main.jpg", 3, 829, kOneLine),
+      Centred("load", "main.jpg", 728, 189, 160, 32, 0.3, "main.jpg", 460, 506, 40, 14, true),
+      Centred("save", "main.jpg", 728, 239, 160, 32, 0.3, "main.jpg", 460, 556, 40, 14, true),
+      Centred("delete", "main.jpg", 728, 289, 160, 32, 0.3, "main.jpg", 460, 606, 50, 14, true),
+      Centred("music minus", "main.jpg", 983, 831, 26, 28, 0.3, "main.jpg", 466, 709, 12, 12, false),
+      Centred("music plus", "main.jpg", 983, 859, 26, 28, 0.3, "main.jpg", 586, 709, 12, 12, false),
+      Centred("sound minus", "main.jpg", 983, 887, 26, 28, 0.3, "main.jpg", 466, 749, 12, 12, false),
+      Centred("sound plus", "main.jpg", 983, 915, 26, 28, 0.3, "main.jpg", 586, 749, 12, 12, false),
+      Icon("career view", "main.jpg", 893, 691, 90, 90, "main2.jpg", 417, 536, kOneLine),
+      Icon("world ranking view", "main.jpg", 893, 781, 90, 90, "main2.jpg", 537, 536, kTwoLines),
+      Icon("league tables view", "main.jpg", 893, 871, 90, 90, "main2.jpg", 417, 636, kTwoLines),
+      Icon("top scorers view", "main2.jpg", 0, 832, 90, 90, "main2.jpg", 537, 636, kOneLine),
+      Icon("league day view", "main2.jpg", 0, 922, 90, 90, "main2.jpg", 417, 736, kOneLine),
+      Icon("team info view", "main2.jpg", 90, 832, 90, 90, "main2.jpg", 537, 736, kOneLine),
+      Icon("contract tab", "main2.jpg", 90, 922, 90, 90, "main2.jpg", 707, 603, kOneLine),
+      Icon("coach talk tab", "main2.jpg", 180, 832, 90, 90, "main2.jpg", 847, 603, kOneLine),
+      Centred("pause", "match.jpg", 640, 0, 110, 33, 0.2, "match.jpg", 142, 447, 90, 14, true),
+      Centred("slow", "match.jpg", 750, 0, 48, 33, 0.2, "match.jpg", 252, 447, 12, 16, false),
+      Centred("normal", "match.jpg", 798, 0, 48, 33, 0.2, "match.jpg", 300, 447, 20, 16, false),
+      Centred("fast", "match.jpg", 846, 0, 48, 33, 0.2, "match.jpg", 348, 447, 26, 16, false),
+      Centred("instant", "match.jpg", 896, 0, 110, 33, 0.2, "match.jpg", 398, 447, 90, 14, true),
+      Centred("handling", "select.jpg", 0, 830, 150, 24, 0.4, "select.jpg", 16, 590, 60, 12, true),
+      Centred("reflexes", "select.jpg", 0, 854, 150, 24, 0.4, "select.jpg", 16, 617, 60, 12, true),
+      Centred("jumping", "select.jpg", 0, 878, 150, 24, 0.4, "select.jpg", 16, 644, 60, 12, true),
+      Centred("charisma", "select.jpg", 0, 902, 150, 24, 0.4, "select.jpg", 16, 671, 60, 12, true),
+      Centred("minus", "select.jpg", 150, 830, 24, 24, 0.4, "select.jpg", 178, 590, 14, 14, false),
+      Centred("plus", "select.jpg", 174, 830, 24, 24, 0.4, "select.jpg", 326, 590, 14, 14, false),
+      Centred("previous face", "select.jpg", 198, 830, 34, 24, 0.4, "select.jpg", 135, 100, 18, 14, false),
+      Centred("next face", "select.jpg", 232, 830, 34, 24, 0.4, "select.jpg", 174, 100, 18, 14, false),
+  };
+  std::map<std::string, Image> decoded;
+  for (const char* file : {"main.jpg", "main2.jpg", "match.jpg", "select.jpg"}) {
+    decoded[file] = ReadPicture(GfxPath(file));
+    ASSERT_GT(decoded[file].width, 0) << file;
+  }
+  for (const FaintButton& b : buttons) {
+    SCOPED_TRACE(b.name);
+    const Image &lit = decoded[b.litFile], &unlit = decoded[b.unlitFile];
+    std::vector<double> luminance;
+    for (int y = b.boxY; y < b.boxY + b.boxH; ++y) {
+      for (int x = b.boxX; x < b.boxX + b.boxW; ++x) {
+        const uint8_t *l = lit.At(b.litX + x, b.litY + y), *u = unlit.At(b.unlitX + x, b.unlitY + y);
+        double c[3];
+        for (int k = 0; k < 3; ++k) c[k] = b.alpha * l[k] + (1 - b.alpha) * u[k];
+        luminance.push_back(RelativeLuminance(c[0], c[1], c[2]));
+      }
+    }
+    std::sort(luminance.begin(), luminance.end());
+    const double ink = luminance[luminance.size() * 95 / 100], face = luminance[luminance.size() / 2];
+    EXPECT_GE((ink + 0.05) / (face + 0.05), b.text ? 4.5 : 3.0);
+  }
+}
+
+// The skill bars are cut from strips drawn over the skill panel's four rows at (465, 211 + 27i): a
+// strip's rows outside its gauge (rows 4..22) are the panel's own rows there, with the row plates'
+// rim lines, so a bar of any length leaves them whole.
+TEST(PictureInventory, SkillBarStripsKeepTheRowLines) {
+  const Image select = ReadPicture(GfxPath("select.jpg"));
+  ASSERT_GT(select.width, 0);
+  for (int i = 0; i < 4; ++i) {
+    for (int row : {0, 1, 2, 3, 23, 24, 25, 26}) {
+      SCOPED_TRACE("bar " + std::to_string(i) + ", row " + std::to_string(row));
+      // The panel lies at (254,103) on the screen and at (0,480) in the picture.
+      const int stripY = 485 + 27 * i + row, panelY = 480 + 211 - 103 + 27 * i + row, panelX = 465 - 254;
+      double difference = 0;
+      for (int x = 0; x < 106; ++x)
+        for (int k = 0; k < 3; ++k) difference += std::abs(select.At(451 + x, stripY)[k] - select.At(panelX + x, panelY)[k]);
+      EXPECT_LT(difference / (106 * 3), 4.0);
+    }
+  }
+}
+
 // The checks themselves, on small made-up pictures: each case must pass or fail as stated, so that a
 // blank, misplaced or see-through picture cannot slip through.
 TEST(PictureInventory, ChecksTellBlankFromDrawn) {
@@ -446,6 +570,8 @@ TEST(PictureInventory, ChecksTellBlankFromDrawn) {
     uint8_t* p = &drawn.rgba[(size_t(4) * 8 + size_t(x)) * 4];
     p[0] = p[1] = p[2] = 250;
   }
+  Image grey = flat;
+  for (size_t i = 0; i < grey.rgba.size(); i += 4) grey.rgba[i] = grey.rgba[i + 1] = grey.rgba[i + 2] = 118;
   Image cutout = drawn;
   for (int y = 0; y < 8; ++y)
     for (int x = 0; x < 8; ++x)
@@ -464,6 +590,8 @@ TEST(PictureInventory, ChecksTellBlankFromDrawn) {
       {"flat is dark and calm", &flat, MakeRect(0, 0, 8, 8, {"dark", "calm", "opaque"}), true},
       {"a bright line is not calm", &drawn, MakeRect(0, 3, 8, 6, {"calm"}), false},
       {"black is not light", &flat, MakeRect(0, 0, 8, 8, {"light"}), false},
+      {"black is not mid", &flat, MakeRect(0, 0, 8, 8, {"mid"}), false},
+      {"a mid grey reads black and white text", &grey, MakeRect(0, 0, 8, 8, {"mid"}), true},
       {"an opaque picture is no sprite", &drawn, MakeRect(0, 0, 8, 8, {"sprite"}), false},
       {"a cut-out is a sprite", &cutout, MakeRect(0, 0, 8, 8, {"sprite", "clear-corners"}), true},
       {"a drawn corner is not clear", &drawn, MakeRect(0, 0, 8, 8, {"clear-corners"}), false},

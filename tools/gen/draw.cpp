@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <vector>
 
 namespace {
 constexpr double kPi = 3.14159265358979323846;
@@ -95,8 +97,8 @@ void StrokeRect(cairo_t* cr, double x, double y, double w, double h, Rgb c, doub
   cairo_stroke(cr);
 }
 
-void CopyArea(cairo_t* cr, int sx, int sy, int w, int h, int dx, int dy) {
-  cairo_surface_t* target = cairo_get_target(cr);
+namespace {
+void CopySurfaceArea(cairo_t* cr, cairo_surface_t* target, int sx, int sy, int w, int h, int dx, int dy) {
   cairo_surface_flush(target);
   cairo_surface_t* piece = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
   cairo_t* pc = cairo_create(piece);
@@ -111,6 +113,15 @@ void CopyArea(cairo_t* cr, int sx, int sy, int w, int h, int dx, int dy) {
   cairo_fill(cr);
   cairo_restore(cr);
   cairo_surface_destroy(piece);
+}
+}  // namespace
+
+void CopyArea(cairo_t* cr, int sx, int sy, int w, int h, int dx, int dy) {
+  CopySurfaceArea(cr, cairo_get_target(cr), sx, sy, w, h, dx, dy);
+}
+
+void CopyAreaFrom(cairo_t* cr, const Canvas& source, int sx, int sy, int w, int h, int dx, int dy) {
+  CopySurfaceArea(cr, cairo_get_target(source.cr()), sx, sy, w, h, dx, dy);
 }
 
 void FillBackdrop(cairo_t* cr, double x, double y, double w, double h) {
@@ -241,6 +252,10 @@ void DrawTextInRect(cairo_t* cr, const std::string& text, double x, double y, do
 void DrawButton(cairo_t* cr, double x, double y, double w, double h, const std::string& label, Look look,
                 double labelSize, double radius) {
   const bool lit = look == Look::Lit;
+  // The glow stays inside the button's own rectangle: around it lie other images of the atlas.
+  cairo_save(cr);
+  cairo_rectangle(cr, x, y, w, h);
+  cairo_clip(cr);
   if (lit) {
     // The glow: a few widening translucent gold outlines.
     for (int i = 3; i >= 1; --i) {
@@ -275,10 +290,42 @@ void DrawButton(cairo_t* cr, double x, double y, double w, double h, const std::
   if (!label.empty()) {
     TextStyle style;
     style.size = labelSize;
-    style.colour = lit ? pal::kWhite : pal::kSecondary;
+    style.colour = lit ? pal::kWhite : Hex(0xDDE3F0);  // a little brighter than the secondary text
     style.shadow = true;
     DrawTextInRect(cr, label, x, y, w, h, style);
   }
+  cairo_restore(cr);
+}
+
+void DrawIconButton(cairo_t* cr, double x, double y, double w, double h, Icon icon, const std::string& label,
+                    Look look) {
+  DrawButton(cr, x, y, w, h, "", look, 12, 9);
+  const bool lit = look == Look::Lit;
+  TextStyle style;
+  style.size = 12;
+  style.condensed = true;
+  style.colour = lit ? pal::kGlow : pal::kSecondary;
+  style.shadow = true;
+  // One line when it keeps 5 px from the rim on both sides, else two, cut at the blank nearest the
+  // middle.
+  std::vector<std::string> lines = {label};
+  if (TextWidth(cr, label, style) > w - 2 * (2.5 + 5)) {
+    size_t cut = std::string::npos;
+    for (size_t i = 0; i < label.size(); ++i)
+      if (label[i] == ' ' && (cut == std::string::npos || std::abs(double(i) - label.size() / 2.0) <
+                                                              std::abs(double(cut) - label.size() / 2.0)))
+        cut = i;
+    if (cut != std::string::npos) lines = {label.substr(0, cut), label.substr(cut + 1)};
+  }
+  constexpr double kLinePitch = 12, kCapHeight = 8.8;
+  const double lastBaseline = y + h - 8;
+  const double firstCapTop = lastBaseline - kLinePitch * double(lines.size() - 1) - kCapHeight;
+  for (size_t i = 0; i < lines.size(); ++i)
+    DrawText(cr, lines[i], x + w / 2, lastBaseline - kLinePitch * double(lines.size() - 1 - i), style, Align::Centre);
+  // The pictogram fills the room above the label, clear of the rim.
+  const double top = y + 7, bottom = firstCapTop - 4;
+  const double size = std::min(w * 0.6, bottom - top);
+  DrawIcon(cr, icon, x + w / 2, top + (bottom - top) / 2, size, lit ? pal::kWhite : pal::kSecondary);
 }
 
 void DrawButtonPlate(cairo_t* cr, double x, double y, double w, double h, double radius) {
@@ -434,6 +481,125 @@ void DrawGoal(cairo_t* cr, double x, double y, double w, double h) {
   FillRect(cr, x, y, post, h, pal::kWhite);
   FillRect(cr, x + w - post, y, post, h, pal::kWhite);
   FillRect(cr, x + post, y + post, w - 2 * post, 1, Hex(0x9AA0AA));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Players and stands
+// ---------------------------------------------------------------------------------------------
+
+namespace {
+// A pose as joint positions in a 100x100 box, y down.
+struct Joints {
+  double head[2], neck[2], hip[2], elbow[2][2], hand[2][2], knee[2][2], foot[2][2];
+};
+Joints PoseJoints(Pose pose) {
+  switch (pose) {
+    case Pose::Running:
+      return {{56, 11}, {53, 23}, {48, 53}, {{64, 35}, {40, 38}}, {{69, 24}, {32, 48}},
+              {{63, 67}, {37, 71}}, {{58, 90}, {24, 82}}};
+    case Pose::Kicking:
+      return {{44, 11}, {45, 23}, {48, 53}, {{32, 33}, {60, 33}}, {{22, 40}, {72, 38}},
+              {{44, 74}, {62, 65}}, {{42, 96}, {80, 60}}};
+    case Pose::Diving:
+      return {{18, 42}, {27, 46}, {58, 56}, {{16, 34}, {18, 40}}, {{4, 28}, {6, 34}},
+              {{76, 55}, {74, 62}}, {{94, 54}, {92, 66}}};
+    case Pose::Lifting:
+      return {{50, 13}, {50, 25}, {50, 57}, {{33, 20}, {67, 20}}, {{31, 4}, {69, 4}},
+              {{41, 76}, {59, 76}}, {{37, 96}, {63, 96}}};
+    case Pose::Sitting:
+      return {{50, 30}, {50, 42}, {50, 70}, {{37, 56}, {63, 56}}, {{43, 70}, {57, 70}},
+              {{38, 73}, {62, 73}}, {{39, 96}, {61, 96}}};
+    case Pose::Pointing:
+      return {{50, 11}, {50, 23}, {50, 55}, {{36, 28}, {61, 40}}, {{20, 16}, {62, 55}},
+              {{45, 75}, {55, 75}}, {{44, 96}, {56, 96}}};
+    case Pose::Standing:
+      break;
+  }
+  return {{50, 11}, {50, 23}, {50, 55}, {{39, 38}, {61, 38}}, {{37, 55}, {63, 55}},
+          {{45, 75}, {55, 75}}, {{44, 96}, {56, 96}}};
+}
+
+void Limb(cairo_t* cr, const double* a, const double* b, const double* c, double width, Rgb colour) {
+  cairo_move_to(cr, a[0], a[1]);
+  cairo_line_to(cr, b[0], b[1]);
+  cairo_line_to(cr, c[0], c[1]);
+  SetColour(cr, colour);
+  cairo_set_line_width(cr, width);
+  cairo_stroke(cr);
+}
+}  // namespace
+
+void DrawPlayer(cairo_t* cr, double x, double y, double h, Pose pose, Rgb jersey, Rgb shorts, bool mirrored) {
+  const Joints j = PoseJoints(pose);
+  const Rgb skin = Hex(0xC98E64), boot = Hex(0x1A1A1A);
+  cairo_save(cr);
+  cairo_translate(cr, x + (mirrored ? h : 0), y);
+  cairo_scale(cr, (mirrored ? -h : h) / 100.0, h / 100.0);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  // A soft dark outline first (the same strokes, wider), so the figure stands out on any ground.
+  for (int pass = 0; pass < 2; ++pass) {
+    const double extra = pass == 0 ? 4 : 0;
+    const Rgb dark = Hex(0x0A0F1C);
+    for (int side = 0; side < 2; ++side) {
+      Limb(cr, j.hip, j.knee[side], j.foot[side], 9 + extra, pass == 0 ? dark : skin);
+      if (pass == 1) {
+        cairo_move_to(cr, j.hip[0], j.hip[1]);
+        cairo_line_to(cr, (j.hip[0] + j.knee[side][0]) / 2, (j.hip[1] + j.knee[side][1]) / 2);
+        SetColour(cr, shorts);
+        cairo_set_line_width(cr, 11);
+        cairo_stroke(cr);
+        cairo_arc(cr, j.foot[side][0], j.foot[side][1], 4.5, 0, 2 * kPi);
+        SetColour(cr, boot);
+        cairo_fill(cr);
+      }
+    }
+    cairo_move_to(cr, j.neck[0], j.neck[1]);
+    cairo_line_to(cr, j.hip[0], j.hip[1]);
+    SetColour(cr, pass == 0 ? dark : jersey);
+    cairo_set_line_width(cr, 17 + extra);
+    cairo_stroke(cr);
+    for (int side = 0; side < 2; ++side) {
+      Limb(cr, j.neck, j.elbow[side], j.hand[side], 7 + extra, pass == 0 ? dark : jersey);
+      if (pass == 1) {
+        cairo_arc(cr, j.hand[side][0], j.hand[side][1], 3.6, 0, 2 * kPi);
+        SetColour(cr, skin);
+        cairo_fill(cr);
+      }
+    }
+    cairo_arc(cr, j.head[0], j.head[1], 8.5 + extra / 2, 0, 2 * kPi);
+    SetColour(cr, pass == 0 ? dark : skin);
+    cairo_fill(cr);
+  }
+  // Hair over the top of the head.
+  cairo_arc(cr, j.head[0], j.head[1], 8.5, kPi * 1.05, kPi * 1.95);
+  cairo_close_path(cr);
+  SetColour(cr, Hex(0x3A2618));
+  cairo_fill(cr);
+  cairo_restore(cr);
+}
+
+void DrawStands(cairo_t* cr, double x, double y, double w, double h) {
+  cairo_save(cr);
+  cairo_rectangle(cr, x, y, w, h);
+  cairo_clip(cr);
+  FillVertical(cr, x, y, w, h, Hex(0x0E1830), Hex(0x24345E));
+  // Tiers of spectators: dots in a few shirt colours, in a fixed pattern.
+  const Rgb shirts[5] = {pal::kRim, pal::kAccentLight, Hex(0xE6EAF2), pal::kGold, Hex(0x3A5A9A)};
+  const double board = std::min(7.0, h * 0.25);
+  int k = 0;
+  for (double ty = y + 3; ty < y + h - board - 2; ty += 5) {
+    for (double tx = x + (int((ty - y) / 5) % 2) * 2.5; tx < x + w; tx += 5, ++k) {
+      cairo_arc(cr, tx + 1.5, ty + 1.5, 1.6, 0, 2 * kPi);
+      SetColour(cr, shirts[(k * 7 + int(ty)) % 5], 0.75);
+      cairo_fill(cr);
+    }
+  }
+  // The advertising board at the pitch's edge: light panels on blue.
+  FillRect(cr, x, y + h - board, w, board, Hex(0x1E3F8A));
+  for (double bx = x + 4; bx < x + w; bx += 36) FillRect(cr, bx, y + h - board + 2, 22, board - 4, Hex(0xC9D3E8), 0.8);
+  FillRect(cr, x, y + h - 1, w, 1, pal::kWhite, 0.5);
+  cairo_restore(cr);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -691,6 +857,7 @@ void DrawFace(cairo_t* cr, double x, double y, double w, double h, int face) {
 // ---------------------------------------------------------------------------------------------
 
 void DrawIcon(cairo_t* cr, Icon icon, double cx, double cy, double size, Rgb colour, double alpha) {
+  cairo_new_path(cr);  // a text drawn before leaves a current point that an arc would join
   cairo_save(cr);
   cairo_translate(cr, cx - size / 2, cy - size / 2);
   cairo_scale(cr, size / 100.0, size / 100.0);

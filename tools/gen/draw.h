@@ -36,7 +36,8 @@ constexpr Rgb kGood = Hex(0x3FBF5A), kBad = Hex(0xD9462B);
 constexpr Rgb kNight = Hex(0x0A1226);      // the darkest backdrop, behind everything
 constexpr Rgb kPlate = Hex(0x0E1830);      // calm plate under program text
 constexpr Rgb kLightPlate = Hex(0xE6EAF2); // plate under black program text
-constexpr Rgb kMidPlate = Hex(0x7F8CA6);   // where the text is black or white by state
+constexpr Rgb kMidPlate = Hex(0x697690);   // where the text is black or white by state: both read
+                                           // on it alike (contrast about 4.6 each)
 }  // namespace pal
 
 // ---------------------------------------------------------------------------------------------
@@ -80,6 +81,8 @@ void StrokeRect(cairo_t* cr, double x, double y, double w, double h, Rgb c, doub
 // a panel that the game draws over another picture starts from what lies under it there, so its
 // rounded corners and shadow show that picture rather than a stray backdrop.
 void CopyArea(cairo_t* cr, int sx, int sy, int w, int h, int dx, int dy);
+// The same from another canvas: a picture's image drawn over another picture starts from that one.
+void CopyAreaFrom(cairo_t* cr, const Canvas& source, int sx, int sy, int w, int h, int dx, int dy);
 // The night backdrop with a soft floodlight glow from the top centre.
 void FillBackdrop(cairo_t* cr, double x, double y, double w, double h);
 // A dark translucent-looking panel: night-blue gradient, thin light rim, soft drop shadow.
@@ -125,7 +128,8 @@ enum class Look { Unlit, Lit };
 // The area outside the rounded shape keeps what was under it, so draw a backdrop first.
 void DrawButton(cairo_t* cr, double x, double y, double w, double h, const std::string& label,
                 Look look, double labelSize = 15, double radius = 7);
-// The same shape as a button, flat and dim: the calm place a faint button overlay is drawn onto.
+// The same shape as a button, flat, dim and empty: the place of a button whose caption the program
+// prints, or that only shows lit.
 void DrawButtonPlate(cairo_t* cr, double x, double y, double w, double h, double radius = 7);
 // A title picture: the word in the bold sans, white with a soft shadow, on a panel strip.
 void DrawTitlePicture(cairo_t* cr, double x, double y, double w, double h, const std::string& word);
@@ -142,6 +146,12 @@ void DrawBall(cairo_t* cr, double cx, double cy, double r);
 void DrawGloves(cairo_t* cr, double x, double y, double w, double h);
 // A goal frame seen from the front: posts, bar and net, filling the box (posts' outer edges).
 void DrawGoal(cairo_t* cr, double x, double y, double w, double h);
+// A player's figure in a pose, h pixels tall, top-left at (x, y) in a square box of side h; mirrored
+// faces left. Jersey and shorts colours; the skin tone is a warm mid tone.
+enum class Pose { Standing, Running, Kicking, Diving, Lifting, Sitting, Pointing };
+void DrawPlayer(cairo_t* cr, double x, double y, double h, Pose pose, Rgb jersey, Rgb shorts, bool mirrored = false);
+// A stand of spectators across the top of a scene: tiers of coloured dots and an advertising board.
+void DrawStands(cairo_t* cr, double x, double y, double w, double h);
 // The national flag of nation 1..6 (GERMANY, SPAIN, FRANCE, ENGLAND, ITALY, NETHERLAND), flat.
 void DrawFlag(cairo_t* cr, double x, double y, double w, double h, int nation);
 // Goalkeeper face 1..9, head and shoulders in his jersey, scaled to fill the box (drawn for 146x172).
@@ -157,3 +167,10 @@ enum class Icon {
 };
 void DrawIcon(cairo_t* cr, Icon icon, double cx, double cy, double size, Rgb colour = pal::kWhite,
               double alpha = 1.0);
+
+// A square button with its pictogram over its label (12 px condensed bold, on two lines when one
+// would crowd the rim). The unlit look is what a background carries under a faint overlay of the
+// lit look: both have the same geometry, so the overlay only brightens it and the label reads on its
+// own.
+void DrawIconButton(cairo_t* cr, double x, double y, double w, double h, Icon icon, const std::string& label,
+                    Look look);

@@ -17,18 +17,37 @@
 
 namespace {
 
-// A square icon button with its label under the pictogram.
-void DrawIconButton(cairo_t* cr, double x, double y, double w, double h, Icon icon, const std::string& label,
-                    Look look) {
-  DrawButton(cr, x, y, w, h, "", look, 12, 9);
-  const bool lit = look == Look::Lit;
-  const double iconSize = (h - 18) * 0.72;
-  DrawIcon(cr, icon, x + w / 2, y + 6 + iconSize / 2 + 2, iconSize, lit ? pal::kWhite : pal::kSecondary);
-  TextStyle style;
-  style.size = 10.5;
-  style.condensed = true;
-  style.colour = lit ? pal::kGlow : pal::kSecondary;
-  DrawTextInRect(cr, label, x, y + h - 20, w, 14, style);
+// The five buttons of the main screen and the two icon buttons of the options screen: the lit
+// images in the atlas and their unlit looks on the backgrounds.
+struct IconButton {
+  int x, y, w, h, unlitX, unlitY;
+  Icon icon;
+  const char* label;
+};
+const IconButton kIconButtons[7] = {
+    {640, 0, 83, 84, 440, 166, Icon::Training, "Training"},
+    {723, 0, 78, 79, 512, 77, Icon::NextMatch, "Next Match"},
+    {801, 0, 91, 91, 386, 263, Icon::Statistics, "Statistics"},
+    {892, 0, 100, 98, 352, 368, Icon::Contract, "Contract"},
+    {727, 91, 91, 91, 5, 28, Icon::Options, "Options"},
+    {818, 99, 92, 90, 5, 509, Icon::Back, "Back"},
+    {911, 98, 96, 97, 3, 829, Icon::Quit, "Quit"},
+};
+
+// The options screen's Load, Save and Delete: lit at (728, 189 + 50i), unlit at (460, 506 + 50i).
+const char* const kFileButtons[3] = {"Load", "Save", "Delete"};
+
+// The options screen's volume buttons: music minus and plus, sound minus and plus.
+struct VolumeButton {
+  int unlitX, unlitY;
+  Icon icon;
+};
+const VolumeButton kVolumeButtons[4] = {
+    {466, 709, Icon::Minus}, {586, 709, Icon::Plus}, {466, 749, Icon::Minus}, {586, 749, Icon::Plus}};
+
+void DrawVolumeButton(cairo_t* cr, double x, double y, Icon icon, Look look) {
+  DrawButton(cr, x, y, 26, 28, "", look, 12, 5);
+  DrawIcon(cr, icon, x + 13, y + 14, 14, look == Look::Lit ? pal::kWhite : pal::kSecondary);
 }
 
 void DrawMainBackground(cairo_t* cr) {
@@ -69,12 +88,9 @@ void DrawMainBackground(cairo_t* cr) {
   for (int k = 1; k < 7; ++k) FillRect(cr, 553, 159 + 25 * k, 87, 1, pal::kRim, 0.5);
   DrawIcon(cr, Icon::Running, 586, 372, 50, pal::kSecondary, 0.8);
   DrawPlate(cr, 538, 413, 84, 21, PlateTone::Light, 4);
-  // The plates of the five faint buttons.
-  DrawButtonPlate(cr, 512, 77, 78, 79, 9);
-  DrawButtonPlate(cr, 440, 166, 83, 84, 9);
-  DrawButtonPlate(cr, 386, 263, 91, 91, 9);
-  DrawButtonPlate(cr, 352, 368, 100, 98, 9);
-  DrawButtonPlate(cr, 5, 28, 91, 91, 9);
+  // The unlit looks under the five faint buttons.
+  for (const IconButton& b : kIconButtons)
+    if (b.unlitY < 480) DrawIconButton(cr, b.unlitX, b.unlitY, b.w, b.h, b.icon, b.label, Look::Unlit);
   DrawHelpBar(cr, 0, 0, 640, 21);
 }
 
@@ -123,12 +139,11 @@ void DrawOptionsBackground(cairo_t* cr) {
     cairo_set_line_width(cr, 1.5);
     cairo_stroke(cr);
   }
-  // Plates under the faint buttons.
-  for (int i = 0; i < 3; ++i) DrawButtonPlate(cr, 460, oy + 26 + 50 * i, 160, 32, 8);
-  DrawButtonPlate(cr, 5, oy + 29, 92, 90, 9);
-  DrawButtonPlate(cr, 3, oy + 349, 96, 97, 9);
-  const double vol[4][2] = {{466, 229}, {586, 229}, {466, 269}, {586, 269}};
-  for (const auto& v : vol) DrawButtonPlate(cr, v[0], oy + v[1], 26, 28, 5);
+  // The unlit looks under the faint buttons.
+  for (int i = 0; i < 3; ++i) DrawButton(cr, 460, oy + 26 + 50 * i, 160, 32, kFileButtons[i], Look::Unlit, 15, 8);
+  for (const IconButton& b : kIconButtons)
+    if (b.unlitY >= 480) DrawIconButton(cr, b.unlitX, b.unlitY, b.w, b.h, b.icon, b.label, Look::Unlit);
+  for (const VolumeButton& v : kVolumeButtons) DrawVolumeButton(cr, v.unlitX, v.unlitY, v.icon, Look::Unlit);
 }
 
 void DrawConditionGauge(cairo_t* cr) {
@@ -145,46 +160,12 @@ void DrawConditionGauge(cairo_t* cr) {
   for (int y = 87 + 5; y < 262; y += 10) FillRect(cr, 640, y, 87, 1, Hex(0x000000), 0.25);
 }
 
-void DrawTrainingPicture(cairo_t* cr, double x, double y, double w, double h, Icon icon, int variant) {
-  cairo_save(cr);
-  cairo_rectangle(cr, x, y, w, h);
-  cairo_clip(cr);
-  FillPitch(cr, x, y, w, h, 25);
-  FillVertical(cr, x, y, w, h * 0.3, Hex(0x24345E), Hex(0x1A2440));
-  if (variant == 0) DrawGoal(cr, x + w * 0.25, y + h * 0.18, w * 0.5, h * 0.42);
-  if (variant == 1) {
-    for (int i = 0; i < 5; ++i) {
-      RoundedRectPath(cr, x + 20 + i * 45, y + h * 0.75, 14, 8, 3);
-      SetColour(cr, Hex(0xF07820));
-      cairo_fill(cr);
-    }
-  }
-  if (variant == 2) FillRect(cr, x, y + h * 0.3, w, h * 0.7, Hex(0x3A3F4A));
-  if (variant == 3) FillRect(cr, x, y + h * 0.3, w, h * 0.7, Hex(0x2A3550));
-  DrawIcon(cr, icon, x + w / 2, y + h * 0.58, h * 0.62, pal::kWhite);
-  cairo_restore(cr);
-  StrokeRect(cr, x, y, w, h, pal::kRim);
-}
-
-void DrawAtlas(cairo_t* cr) {
+// main2 holds the training, statistics and contract screens as main2.jpg has them (DrawMain2Bodies).
+void DrawAtlas(cairo_t* cr, const Canvas& main2) {
   FillRect(cr, 640, 0, 384, 1024, pal::kPanelTop);
-  // The main-screen and options buttons, lit. Each starts from the plate it is drawn over (on the
-  // main screen or the options screen), so its corners match that place while hovered.
-  struct LitButton {
-    int x, y, w, h, unlitX, unlitY;
-    Icon icon;
-    const char* label;
-  };
-  const LitButton buttons[7] = {
-      {640, 0, 83, 84, 440, 166, Icon::Training, "TRAINING"},
-      {723, 0, 78, 79, 512, 77, Icon::NextMatch, "NEXT MATCH"},
-      {801, 0, 91, 91, 386, 263, Icon::Statistics, "STATISTICS"},
-      {892, 0, 100, 98, 352, 368, Icon::Contract, "CONTRACT"},
-      {727, 91, 91, 91, 5, 28, Icon::Options, "OPTIONS"},
-      {818, 99, 92, 90, 5, 509, Icon::Back, "BACK"},
-      {911, 98, 96, 97, 3, 829, Icon::Quit, "QUIT"},
-  };
-  for (const LitButton& b : buttons) {
+  // The main-screen and options buttons, lit. Each starts from the unlit look it is drawn over (on
+  // the main screen or the options screen), so its corners match that place while hovered.
+  for (const IconButton& b : kIconButtons) {
     CopyArea(cr, b.unlitX, b.unlitY, b.w, b.h, b.x, b.y);
     DrawIconButton(cr, b.x, b.y, b.w, b.h, b.icon, b.label, Look::Lit);
   }
@@ -201,12 +182,12 @@ void DrawAtlas(cairo_t* cr) {
   FillRect(cr, 906, 196, 106, 5, pal::kWhite, 0.25);
   FillRect(cr, 906, 210, 106, 1, Hex(0x000000), 0.4);
   // Load, Save, Delete.
-  const char* const files[3] = {"Load", "Save", "Delete"};
   for (int i = 0; i < 3; ++i) {
     CopyArea(cr, 460, 506 + 50 * i, 160, 32, 728, 189 + 50 * i);
-    DrawButton(cr, 728, 189 + 50 * i, 160, 32, files[i], Look::Lit, 15, 8);
+    DrawButton(cr, 728, 189 + 50 * i, 160, 32, kFileButtons[i], Look::Lit, 15, 8);
   }
   // The vertical clear-slot button, its label turned.
+  CopyAreaFrom(cr, main2, 250, 220, 25, 113, 989, 211);
   DrawButton(cr, 989, 211, 25, 113, "", Look::Lit, 12, 6);
   cairo_save(cr);
   cairo_translate(cr, 1001.5, 267.5);
@@ -238,47 +219,48 @@ void DrawAtlas(cairo_t* cr) {
     DrawIcon(cr, c.icon, c.x + 24, c.y + 24, 34);
   }
   // Previous and next arrows of the statistics screen.
+  CopyAreaFrom(cr, main2, 14, 486, 39, 32, 649, 262);
   DrawButton(cr, 649, 262, 39, 32, "", Look::Lit, 12, 7);
   DrawIcon(cr, Icon::ArrowLeft, 668.5, 278, 22);
+  CopyAreaFrom(cr, main2, 352, 486, 39, 32, 688, 262);
   DrawButton(cr, 688, 262, 39, 32, "", Look::Lit, 12, 7);
   DrawIcon(cr, Icon::ArrowRight, 707.5, 278, 22);
-  // The title pictures.
-  DrawTitlePicture(cr, 640, 321, 281, 40, "Training");
-  DrawTitlePicture(cr, 640, 361, 310, 40, "Statistics");
-  DrawTitlePicture(cr, 640, 401, 284, 34, "Contract");
-  // The training pictures shown for the hovered list row.
-  DrawTrainingPicture(cr, 643, 441, 250, 125, Icon::ShootPractice, 0);
-  DrawTrainingPicture(cr, 643, 566, 250, 125, Icon::Running, 1);
-  DrawTrainingPicture(cr, 643, 691, 250, 125, Icon::Weights, 2);
-  DrawTrainingPicture(cr, 643, 816, 250, 125, Icon::TeamTalk, 3);
-  // The friendly match picture is one 250x125 scene cut in two squares stacked at (894,441).
-  for (int half = 0; half < 2; ++half) {
-    cairo_save(cr);
-    cairo_rectangle(cr, 894, 441 + 125 * half, 125, 125);
-    cairo_clip(cr);
-    cairo_translate(cr, 894 - 125 * half, 441 + 125 * half);
-    FillPitch(cr, 0, 0, 250, 125, 25);
-    FillVertical(cr, 0, 0, 250, 36, Hex(0x24345E), Hex(0x1A2440));
-    for (int i = 0; i < 6; ++i) {
-      const double px = 30 + i * 38, py = 70 + (i % 2) * 18;
-      DrawIcon(cr, Icon::Running, px, py, 36, i < 3 ? Hex(0xF07820) : pal::kWhite);
-    }
-    DrawBall(cr, 125, 108, 6);
-    StrokeRect(cr, 0, 0, 250, 125, pal::kRim);
-    cairo_restore(cr);
+  // The title pictures, drawn at (115,26) over the header: their strips end at screen row 60 and
+  // the rows below show the header's own pixels, so the description under them keeps its margin.
+  const struct {
+    int y, w, h;
+    const char* word;
+  } titles[3] = {{321, 281, 40, "Training"}, {361, 310, 40, "Statistics"}, {401, 284, 34, "Contract"}};
+  for (const auto& t : titles) {
+    CopyAreaFrom(cr, main2, 115, 26, t.w, t.h, 640, t.y);
+    DrawTitlePicture(cr, 640, t.y, t.w, 34, t.word);
   }
+  // The training pictures shown for the hovered list row.
+  DrawTrainingPictures(cr);
   // Done and Reset, lit.
+  CopyAreaFrom(cr, main2, 161, 133, 100, 25, 643, 941);
   DrawButton(cr, 643, 941, 100, 25, "Done", Look::Lit, 13, 6);
+  CopyAreaFrom(cr, main2, 41, 133, 100, 25, 743, 941);
   DrawButton(cr, 743, 941, 100, 25, "Reset", Look::Lit, 13, 6);
-  // Statistics view buttons.
-  DrawIconButton(cr, 893, 691, 90, 90, Icon::Career, "CAREER", Look::Lit);
-  DrawIconButton(cr, 893, 781, 90, 90, Icon::WorldRanking, "WORLD RANKING", Look::Lit);
-  DrawIconButton(cr, 893, 871, 90, 90, Icon::LeagueTables, "LEAGUE TABLES", Look::Lit);
-  // The options screen's ticks (on states) and volume buttons, 26x28 each.
+  // Statistics view buttons, over their unlit looks in the statistics body.
+  const struct {
+    int y, unlitX, unlitY;
+    Icon icon;
+    const char* label;
+  } views[3] = {{691, 417, 536, Icon::Career, "Career"},
+                {781, 537, 536, Icon::WorldRanking, "World Ranking"},
+                {871, 417, 636, Icon::LeagueTables, "League Tables"}};
+  for (const auto& v : views) {
+    CopyAreaFrom(cr, main2, v.unlitX, v.unlitY, 90, 90, 893, v.y);
+    DrawIconButton(cr, 893, v.y, 90, 90, v.icon, v.label, Look::Lit);
+  }
+  // The options screen's ticks (on states) and volume buttons, 26x28 each, each starting from the
+  // settings panel it is drawn over.
+  const int ticks[5][2] = {{466, 779}, {466, 809}, {473, 872}, {528, 872}, {581, 872}};
   for (int i = 0; i < 9; ++i) {
-    const double y = 691 + 28 * i;
-    FillRect(cr, 983, y, 26, 28, pal::kPanelTop);
+    const int y = 691 + 28 * i;
     if (i < 5) {
+      CopyArea(cr, ticks[i][0], ticks[i][1], 26, 28, 983, y);
       RoundedRectPath(cr, 985, y + 3, 22, 22, 4);
       SetColour(cr, Hex(0x050A16));
       cairo_fill_preserve(cr);
@@ -287,8 +269,9 @@ void DrawAtlas(cairo_t* cr) {
       cairo_stroke(cr);
       DrawIcon(cr, Icon::Tick, 996, y + 14, 18, pal::kGood);
     } else {
-      DrawButton(cr, 983, y, 26, 28, "", Look::Lit, 12, 5);
-      DrawIcon(cr, (i % 2) == 1 ? Icon::Minus : Icon::Plus, 996, y + 14, 14);
+      const VolumeButton& v = kVolumeButtons[i - 5];
+      CopyArea(cr, v.unlitX, v.unlitY, 26, 28, 983, y);
+      DrawVolumeButton(cr, 983, y, v.icon, Look::Lit);
     }
   }
 }
@@ -301,6 +284,8 @@ bool GenerateMainPicture(const std::string& gfxDir) {
   FillRect(cr, 0, 0, 1024, 1024, pal::kNight);
   DrawMainBackground(cr);
   DrawOptionsBackground(cr);
-  DrawAtlas(cr);
+  Canvas main2(1024, 1024);
+  DrawMain2Bodies(main2.cr());
+  DrawAtlas(cr, main2);
   return canvas.Save(gfxDir + "/main.jpg");
 }

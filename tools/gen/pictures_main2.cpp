@@ -15,26 +15,29 @@
 
 namespace {
 
-void DrawIconButton(cairo_t* cr, double x, double y, double w, double h, Icon icon, const std::string& label) {
-  DrawButton(cr, x, y, w, h, "", Look::Lit, 12, 9);
-  const double iconSize = (h - 18) * 0.72;
-  DrawIcon(cr, icon, x + w / 2, y + 6 + iconSize / 2 + 2, iconSize);
-  TextStyle style;
-  style.size = 10.5;
-  style.condensed = true;
-  style.colour = pal::kGlow;
-  DrawTextInRect(cr, label, x, y + h - 20, w, 14, style);
-}
-
-// The header shared by the three screens: quick-help bar, Back plate, description plate; the title
-// pictures land on the plain backdrop at (115,26).
+// The header shared by the three screens: quick-help bar, the unlit Back, the description plate.
+// The title pictures land at (115,26) and end at row 60 (main.jpg draws them from these pixels), so
+// the plate begins below them and keeps rows of margin above the text at y 65.
 void DrawHeader(cairo_t* cr) {
   FillBackdrop(cr, 0, 0, 640, 130);
-  DrawPlate(cr, 114, 64, 522, 62, PlateTone::Dark, 4);
-  DrawButtonPlate(cr, 5, 29, 92, 90, 9);
+  DrawPlate(cr, 114, 62, 522, 64, PlateTone::Dark, 4);
+  DrawIconButton(cr, 5, 29, 92, 90, Icon::Back, "Back", Look::Unlit);
   FillRect(cr, 0, 128, 640, 2, pal::kGold, 0.8);
   DrawHelpBar(cr, 0, 0, 640, 21);
 }
+
+// The statistics screen's six view buttons: screen place, pictogram, label; the lit images of
+// the first three are in main.jpg, of the last three in this picture.
+struct ViewButton {
+  int x, y;
+  Icon icon;
+  const char* label;
+};
+const ViewButton kViewButtons[6] = {
+    {417, 184, Icon::Career, "Career"},          {537, 184, Icon::WorldRanking, "World Ranking"},
+    {417, 284, Icon::LeagueTables, "League Tables"}, {537, 284, Icon::TopScorers, "Top Scorers"},
+    {417, 384, Icon::LeagueDay, "League Day"},   {537, 384, Icon::TeamInfo, "Team Info"},
+};
 
 void DrawTrainingBody(cairo_t* cr) {
   FillPitch(cr, 0, 130, 640, 350, 40);
@@ -85,8 +88,7 @@ void DrawStatsBody(cairo_t* cr) {
   DrawButton(cr, 352, 486, 39, 32, "", Look::Unlit, 12, 7);
   DrawIcon(cr, Icon::ArrowRight, 371.5, 502, 22, pal::kSecondary);
   DrawPanel(cr, 408, oy + 176, 228, 304 - 4, 8);
-  const double cells[6][2] = {{417, 184}, {537, 184}, {417, 284}, {537, 284}, {417, 384}, {537, 384}};
-  for (const auto& c : cells) DrawButtonPlate(cr, c[0], oy + c[1], 90, 90, 9);
+  for (const ViewButton& b : kViewButtons) DrawIconButton(cr, b.x, oy + b.y, 90, 90, b.icon, b.label, Look::Unlit);
   DrawIcon(cr, Icon::Statistics, 522, oy + 158, 30, pal::kRim, 0.7);
 }
 
@@ -124,8 +126,8 @@ void DrawContractBody(cairo_t* cr) {
   cairo_fill(cr);
   cairo_restore(cr);
   DrawPanel(cr, 376, 245, 254, 100, 8);
-  DrawButtonPlate(cr, 387, 253, 90, 90, 9);
-  DrawButtonPlate(cr, 527, 253, 90, 90, 9);
+  DrawIconButton(cr, 387, 253, 90, 90, Icon::Contract, "Contract", Look::Unlit);
+  DrawIconButton(cr, 527, 253, 90, 90, Icon::CoachTalk, "Coach Talk", Look::Unlit);
 }
 
 void DrawAttitudePanel(cairo_t* cr) {
@@ -171,9 +173,7 @@ void DrawPopupBox(cairo_t* cr) {
 
 }  // namespace
 
-bool GenerateMain2Picture(const std::string& gfxDir) {
-  Canvas canvas(1024, 1024);
-  cairo_t* cr = canvas.cr();
+void DrawMain2Bodies(cairo_t* cr) {
   FillRect(cr, 0, 0, 1024, 1024, pal::kNight);
   DrawTrainingBody(cr);
   DrawHeader(cr);
@@ -192,12 +192,28 @@ bool GenerateMain2Picture(const std::string& gfxDir) {
       cairo_restore(cr);
     }
   }
+}
+
+bool GenerateMain2Picture(const std::string& gfxDir) {
+  Canvas canvas(1024, 1024);
+  cairo_t* cr = canvas.cr();
+  DrawMain2Bodies(cr);
   DrawAttitudePanel(cr);
-  DrawIconButton(cr, 0, 832, 90, 90, Icon::TopScorers, "TOP SCORERS");
-  DrawIconButton(cr, 0, 922, 90, 90, Icon::LeagueDay, "LEAGUE DAY");
-  DrawIconButton(cr, 90, 832, 90, 90, Icon::TeamInfo, "TEAM INFO");
-  DrawIconButton(cr, 90, 922, 90, 90, Icon::Contract, "CONTRACT");
-  DrawIconButton(cr, 180, 832, 90, 90, Icon::CoachTalk, "COACH TALK");
+  // The lit buttons of this picture, each from the unlit look it is drawn over.
+  struct LitButton {
+    int x, y, unlitX, unlitY;
+    Icon icon;
+    const char* label;
+  };
+  const LitButton buttons[5] = {
+      {0, 832, 537, 636, Icon::TopScorers, "Top Scorers"}, {0, 922, 417, 736, Icon::LeagueDay, "League Day"},
+      {90, 832, 537, 736, Icon::TeamInfo, "Team Info"},    {90, 922, 707, 603, Icon::Contract, "Contract"},
+      {180, 832, 847, 603, Icon::CoachTalk, "Coach Talk"},
+  };
+  for (const LitButton& b : buttons) {
+    CopyArea(cr, b.unlitX, b.unlitY, 90, 90, b.x, b.y);
+    DrawIconButton(cr, b.x, b.y, 90, 90, b.icon, b.label, Look::Lit);
+  }
   DrawConsiderationBar(cr);
   DrawPopupBox(cr);
   return canvas.Save(gfxDir + "/main2.jpg");

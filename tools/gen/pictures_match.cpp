@@ -49,6 +49,33 @@ void DrawLineupHeadings(cairo_t* cr, double x) {
   cairo_restore(cr);
 }
 
+// The button bar's pause, three speeds and instant: lit image at (litX, 0), unlit look in the
+// background at (screenX, 447); 33 rows tall.
+struct SpeedButton {
+  int litX, screenX, w;
+  Icon icon;
+  const char* label;  // beside the icon, or null
+};
+const SpeedButton kSpeedButtons[5] = {
+    {640, 142, 110, Icon::Pause, "PAUSE"}, {750, 252, 48, Icon::Play1, nullptr}, {798, 300, 48, Icon::Play2, nullptr},
+    {846, 348, 48, Icon::Play3, nullptr},  {896, 398, 110, Icon::Instant, "INSTANT"},
+};
+
+void DrawSpeedButton(cairo_t* cr, const SpeedButton& b, double x, double y, Look look) {
+  DrawButton(cr, x, y, b.w, 33, "", look, 13, 7);
+  const Rgb ink = look == Look::Lit ? pal::kWhite : pal::kSecondary;
+  if (b.label == nullptr) {
+    DrawIcon(cr, b.icon, x + b.w / 2.0, y + 16.5, 26, ink);
+    return;
+  }
+  DrawIcon(cr, b.icon, x + 20, y + 16.5, 20, ink);
+  TextStyle s;
+  s.size = 13;
+  s.shadow = true;
+  s.colour = look == Look::Lit ? pal::kWhite : pal::kSecondary;
+  DrawText(cr, b.label, x + 70, y + 21.5, s, Align::Centre);
+}
+
 void DrawBackground(cairo_t* cr) {
   // A broadcast view: the pitch from above, stands at the top, the scoreboard over them.
   FillPitch(cr, 0, 72, 640, 408, 40);
@@ -77,27 +104,16 @@ void DrawBackground(cairo_t* cr) {
   DrawPlate(cr, 18, 394, 604, 52, PlateTone::Dark, 5);
   FillVertical(cr, 0, 447, 640, 33, Hex(0x14213D), pal::kNight);
   FillRect(cr, 0, 447, 640, 1, pal::kRim, 0.6);
-  DrawButtonPlate(cr, 142, 447, 110, 33, 7);
-  for (int i = 0; i < 3; ++i) DrawButtonPlate(cr, 252 + 48 * i, 447, 48, 33, 7);
-  DrawButtonPlate(cr, 398, 447, 110, 33, 7);
+  for (const SpeedButton& b : kSpeedButtons) DrawSpeedButton(cr, b, b.screenX, 447, Look::Unlit);
 }
 
+// The five buttons of the bar lit, each from the unlit look it is drawn over.
 void DrawSpeedButtons(cairo_t* cr) {
   FillRect(cr, 640, 0, 384, 33, pal::kNight);
-  DrawButton(cr, 640, 0, 110, 33, "", Look::Lit, 13, 7);
-  DrawIcon(cr, Icon::Pause, 660, 16.5, 20);
-  TextStyle s;
-  s.size = 13;
-  s.shadow = true;
-  DrawText(cr, "PAUSE", 710, 21.5, s, Align::Centre);
-  const Icon arrows[3] = {Icon::Play1, Icon::Play2, Icon::Play3};
-  for (int i = 0; i < 3; ++i) {
-    DrawButton(cr, 750 + 48 * i, 0, 48, 33, "", Look::Lit, 13, 7);
-    DrawIcon(cr, arrows[i], 774 + 48 * i, 16.5, 26);
+  for (const SpeedButton& b : kSpeedButtons) {
+    CopyArea(cr, b.screenX, 447, b.w, 33, b.litX, 0);
+    DrawSpeedButton(cr, b, b.litX, 0, Look::Lit);
   }
-  DrawButton(cr, 896, 0, 110, 33, "", Look::Lit, 13, 7);
-  DrawIcon(cr, Icon::Instant, 916, 16.5, 20);
-  DrawText(cr, "INSTANT", 966, 21.5, s, Align::Centre);
 }
 
 // One shot picture: a small tactical scene with its title.
@@ -200,7 +216,8 @@ void DrawFullTimeBar(cairo_t* cr) {
   DrawTextInRect(cr, "FULL TIME", 640, 438, 100, 32, t);
   DrawIcon(cr, Icon::NextMatch, 960, 454, 24);
   DrawButton(cr, 740, 438, 160, 32, "Continue", Look::Unlit, 15, 8);
-  FillRect(cr, 798, 470, 160, 32, Hex(0x14213D));
+  // The lit Continue is drawn over the bar's unlit one: it starts from the bar's pixels there.
+  CopyArea(cr, 740, 438, 160, 32, 798, 470);
   DrawButton(cr, 798, 470, 160, 32, "Continue", Look::Lit, 15, 8);
 }
 
@@ -285,7 +302,7 @@ void DrawStyleBox(cairo_t* cr) {
     DrawPlate(cr, ox + 76, rowY + 21, 204, 30, PlateTone::Mid, 6);
   }
   for (int s = 0; s < 3; ++s) {
-    FillRect(cr, 830, 505 + 60 * s, 55, 52, pal::kNight);
+    CopyArea(cr, 547, 696 + 60 * s, 55, 52, 830, 505 + 60 * s);
     DrawStyleButton(cr, 830, 505 + 60 * s, s, Look::Lit);
   }
 }

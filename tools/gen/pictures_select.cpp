@@ -17,6 +17,25 @@ namespace {
 
 const char* const kSkillNames[4] = {"Handling", "Reflexes", "Jumping", "Charisma"};
 
+// A skill's label button (150x24) and a minus or plus button (24x24) of the skill page.
+void DrawSkillLabel(cairo_t* cr, double x, double y, int skill, Look look) {
+  DrawButton(cr, x, y, 150, 24, kSkillNames[skill], look, 13, 6);
+}
+void DrawStepButton(cairo_t* cr, double x, double y, Icon icon, Look look) {
+  DrawButton(cr, x, y, 24, 24, "", look, 12, 5);
+  DrawIcon(cr, icon, x + 12, y + 12, 16, look == Look::Lit ? pal::kWhite : pal::kSecondary);
+}
+
+// A face arrow, lit. The skill page draws it faint over the plain backdrop (nothing under it there,
+// so that the title menu shows no arrows), where only a bold arrow on a dark face still reads.
+void DrawFaceArrow(cairo_t* cr, double x, double y, Icon icon) {
+  DrawButton(cr, x, y, 34, 24, "", Look::Lit, 12, 5);
+  RoundedRectPath(cr, x + 4, y + 4, 26, 16, 3);
+  SetColour(cr, Hex(0x0A1226));
+  cairo_fill(cr);
+  DrawIcon(cr, icon, x + 17, y + 12, 22);
+}
+
 void DrawBackground(cairo_t* cr) {
   FillBackdrop(cr, 0, 0, 640, 480);
   FillPitch(cr, 0, 300, 640, 180, 40);
@@ -43,16 +62,9 @@ void DrawBackground(cairo_t* cr) {
   sub.colour = pal::kSecondary;
   sub.shadow = true;
   DrawText(cr, "GOALKEEPER CAREER", 432, 96, sub, Align::Centre);
-  // The face frame and the plates of its arrows (the face itself is drawn by the program).
-  DrawPanel(cr, 129, 4, 85, 125, 6);
-  FillRect(cr, 135, 9, 73, 86, pal::kNight);
-  DrawIcon(cr, Icon::TeamInfo, 171, 50, 40, pal::kRim, 0.5);
-  // Dim arrows on the plates: unlit buttons on the skill page, where their faint lit look lies over
-  // them, and plainly idle ones on the other two pages.
-  DrawButtonPlate(cr, 135, 100, 34, 24, 5);
-  DrawIcon(cr, Icon::ArrowLeft, 152, 112, 18, pal::kRim, 0.55);
-  DrawButtonPlate(cr, 174, 100, 34, 24, 5);
-  DrawIcon(cr, Icon::ArrowRight, 191, 112, 18, pal::kRim, 0.55);
+  // The face (135,9) and its arrows (135,100) and (174,100) of the new-career pages lie on the plain
+  // backdrop: the title menu shows neither, the face thumbnails carry their own frame and the skill
+  // page draws the arrows' lit images faint.
   // The title menu: a panel with the three unlit buttons (hidden by the skill panel on the other pages).
   DrawPanel(cr, 306, 146, 276, 236, 10);
   const char* const labels[3] = {"New Career", "Continue Game", "Quit"};
@@ -71,12 +83,14 @@ void DrawSkillPanel(cairo_t* cr) {
   cairo_restore(cr);
   DrawIcon(cr, Icon::Statistics, ox + 60, oy + 52, 50, pal::kRim, 0.6);
   DrawIcon(cr, Icon::Career, ox + 316, oy + 52, 50, pal::kRim, 0.6);
+  // The four skill rows: the unlit label, minus and plus under their faint lit images, and the dark
+  // track of the bar between them (the bar strips carry the row's own lines, DrawSkillBars).
   for (int i = 0; i < 4; ++i) {
     const double rowY = oy + 108 + 27 * i;
     DrawPlate(cr, ox + 12, rowY, 352, 26, PlateTone::Dark, 4);
-    DrawButtonPlate(cr, ox + 16, rowY + 1, 150, 24, 6);
-    DrawButtonPlate(cr, ox + 178, rowY + 1, 24, 24, 5);
-    DrawButtonPlate(cr, ox + 326, rowY + 1, 24, 24, 5);
+    DrawSkillLabel(cr, ox + 16, rowY + 1, i, Look::Unlit);
+    DrawStepButton(cr, ox + 178, rowY + 1, Icon::Minus, Look::Unlit);
+    DrawStepButton(cr, ox + 326, rowY + 1, Icon::Plus, Look::Unlit);
     FillRect(cr, ox + 210, rowY + 1, 108, 24, Hex(0x060B18));
   }
   TextStyle caption;
@@ -86,15 +100,17 @@ void DrawSkillPanel(cairo_t* cr) {
   DrawPlate(cr, ox + 102, oy + 235, 68, 28, PlateTone::Dark, 5);
 }
 
+// The four bar strips, 106x27, drawn at (465, 211 + 27i) over the skill panel's rows: each starts
+// from the panel's pixels there (the row plate's rim lines and the dark track), and the gauge fills
+// rows 4..22 only.
 void DrawSkillBars(cairo_t* cr) {
   for (int i = 0; i < 4; ++i) {
-    const double y = 485 + 27 * i;
+    const int y = 485 + 27 * i;
+    CopyArea(cr, 465 - 254, 480 + 211 - 103 + 27 * i, 106, 27, 451, y);
     cairo_pattern_t* p = cairo_pattern_create_linear(451, 0, 557, 0);
     cairo_pattern_add_color_stop_rgb(p, 0, pal::kBad.r, pal::kBad.g, pal::kBad.b);
     cairo_pattern_add_color_stop_rgb(p, 0.5, pal::kGold.r, pal::kGold.g, pal::kGold.b);
     cairo_pattern_add_color_stop_rgb(p, 1, pal::kGood.r, pal::kGood.g, pal::kGood.b);
-    cairo_rectangle(cr, 451, y, 106, 27);
-    FillRect(cr, 451, y, 106, 27, Hex(0x060B18));
     cairo_rectangle(cr, 451, y + 4, 106, 19);
     cairo_set_source(cr, p);
     cairo_fill(cr);
@@ -140,7 +156,7 @@ void DrawNationalityPanel(cairo_t* cr) {
   }
   DrawPlate(cr, ox + 147, oy + 44, 200, 150, PlateTone::Dark, 5);
   FillRect(cr, ox + 151, oy + 66, 192, 1, pal::kRim, 0.6);
-  DrawPlate(cr, ox + 147, oy + 200, 200, 50, PlateTone::Dark, 5);
+  DrawPlate(cr, ox + 145, oy + 200, 202, 50, PlateTone::Dark, 5);  // from screen x 410: a wrapped line may overshoot x 414
   DrawButton(cr, ox + 6, oy + 217, 139, 32, "Start", Look::Unlit, 15, 8);
 }
 
@@ -152,11 +168,14 @@ void DrawAtlas(cairo_t* cr) {
     CopyArea(cr, 334, 170 + 70 * i, 220, 48, 640, 48 * i);
     DrawButton(cr, 640, 48 * i, 220, 48, labels[i], Look::Lit, 18, 9);
   }
-  // Face thumbnails: the same nine people as the face pictures.
+  // Face thumbnails: the same nine people as the face pictures, each in a frame of its own (the
+  // pages' background has none at the face's place).
   FillRect(cr, 651, 227, 365, 171, pal::kNight);
   for (int f = 1; f <= 9; ++f) {
-    if (f <= 4) DrawFace(cr, 651 + 73 * f, 227, 73, 86, f);
-    else DrawFace(cr, 651 + 73 * (f - 5), 313, 73, 85, f);
+    const int x = f <= 4 ? 651 + 73 * f : 651 + 73 * (f - 5), y = f <= 4 ? 227 : 313, h = f <= 4 ? 86 : 85;
+    DrawFace(cr, x, y, 73, h, f);
+    StrokeRect(cr, x, y, 73, h, pal::kRim);
+    StrokeRect(cr, x + 1, y + 1, 71, h - 2, pal::kNight, 0.6);
   }
   // Flags and the lit start button.
   for (int k = 0; k < 6; ++k) DrawFlag(cr, 43 * k, 767, 43, 30, k + 1);
@@ -166,20 +185,16 @@ void DrawAtlas(cairo_t* cr) {
   FillRect(cr, 0, 830, 278, 128, pal::kPanelTop);
   for (int i = 0; i < 4; ++i) {
     CopyArea(cr, 16, 590 + 27 * i, 150, 24, 0, 830 + 24 * i);
-    DrawButton(cr, 0, 830 + 24 * i, 150, 24, kSkillNames[i], Look::Lit, 13, 6);
+    DrawSkillLabel(cr, 0, 830 + 24 * i, i, Look::Lit);
   }
   CopyArea(cr, 178, 590, 24, 24, 150, 830);
-  DrawButton(cr, 150, 830, 24, 24, "", Look::Lit, 12, 5);
-  DrawIcon(cr, Icon::Minus, 162, 842, 16);
+  DrawStepButton(cr, 150, 830, Icon::Minus, Look::Lit);
   CopyArea(cr, 326, 590, 24, 24, 174, 830);
-  DrawButton(cr, 174, 830, 24, 24, "", Look::Lit, 12, 5);
-  DrawIcon(cr, Icon::Plus, 186, 842, 16);
+  DrawStepButton(cr, 174, 830, Icon::Plus, Look::Lit);
   CopyArea(cr, 135, 100, 34, 24, 198, 830);
-  DrawButton(cr, 198, 830, 34, 24, "", Look::Lit, 12, 5);
-  DrawIcon(cr, Icon::ArrowLeft, 215, 842, 18);
+  DrawFaceArrow(cr, 198, 830, Icon::ArrowLeft);
   CopyArea(cr, 174, 100, 34, 24, 232, 830);
-  DrawButton(cr, 232, 830, 34, 24, "", Look::Lit, 12, 5);
-  DrawIcon(cr, Icon::ArrowRight, 249, 842, 18);
+  DrawFaceArrow(cr, 232, 830, Icon::ArrowRight);
   CopyArea(cr, 669, 492, 139, 32, 0, 926);
   DrawButton(cr, 0, 926, 139, 32, "Reset", Look::Lit, 15, 8);
   CopyArea(cr, 855, 492, 139, 32, 139, 926);
