@@ -63,8 +63,8 @@ const SoundCase kSounds[] = {
     {"snd/canc.ogg", 1, 44100, 0.06, 0.2},    {"snd/click2.ogg", 1, 15000, 0.02, 0.08},
     {"snd/save.ogg", 1, 44100, 1.0, 2.2},     {"snd/buu.ogg", 1, 44100, 1.5, 3.2},
     {"snd/goal.ogg", 1, 44100, 2.0, 4.2},     {"snd/shotsave.ogg", 1, 44100, 0.15, 0.4},
-    {"snd/theme.ogg", 2, 44100, 90, 180},     {"snd/match.ogg", 2, 44100, 30, 120},
-    {"snd/tv.ogg", 2, 44100, 20, 60},
+    {"snd/theme.ogg", 2, 44100, 90, 180},     {"snd/match.ogg", 2, 44100, 60, 90},
+    {"snd/tv.ogg", 2, 44100, 60, 90},
 };
 
 TEST(Sounds, DecodeAsOggVorbis) {
@@ -95,24 +95,39 @@ TEST(Music, ThemeRingsOutToItsEnd) {
   EXPECT_GT(d.Rms(end - 4.0, end - 3.0), d.Rms(end - 1.0, end)) << "the ending does not decay";
 }
 
-// A looping piece restarts after a short gap: it neither fades out nor fades in, and the sound just
-// before its end is as full as just after its start, so the loop point does not jump.
-TEST(Music, LoopsRunOnAcrossTheirLoopPoint) {
+// A looping piece comes round without a seam. The music stream restarts it at the beginning of the
+// next 4096-frame half of its buffer, so a piece one frame short of whole halves loops after a
+// single silent frame. Played round, its end runs into its beginning: no fade at either end (the 2 ms
+// at the loop point keep the level of the milliseconds just beside them, where a fade over 10 ms
+// would bring them down to a tenth) and no step larger than the piece's own sample-to-sample steps.
+TEST(Music, LoopsComeRoundWithoutASeam) {
   for (const char* file : {"snd/match.ogg", "snd/tv.ogg"}) {
     SCOPED_TRACE(file);
     const Decoded d = Decode(file);
     ASSERT_TRUE(d.ok);
-    const double end = d.Seconds(), body = d.Rms(0, end);
-    const double head = d.Rms(0.02, 0.5), tail = d.Rms(end - 0.5, end - 0.02);
-    EXPECT_GT(head, 0.4 * body) << "fades in";
-    EXPECT_GT(tail, 0.4 * body) << "fades out";
-    EXPECT_LT(std::max(head, tail) / std::min(head, tail), 2.5) << "the level jumps at the loop point";
-    // No step at the seam: both ends come to rest near zero.
-    for (int c = 0; c < d.channels; ++c) {
-      EXPECT_LT(std::abs(int(d.samples[size_t(c)])), 2000);
-      EXPECT_LT(std::abs(int(d.samples[d.samples.size() - size_t(d.channels) + size_t(c)])), 2000);
-    }
+    ASSERT_EQ(d.channels, 2);
+    EXPECT_EQ(d.Frames() % 4096, 4095u) << "the stream would leave a silent gap at the loop point";
+    const double end = d.Seconds(), body = d.Rms(0, end), ms = 0.001;
+    EXPECT_GT(d.Rms(0, 50 * ms), 0.3 * body) << "fades in";
+    EXPECT_GT(d.Rms(end - 50 * ms, end), 0.3 * body) << "fades out";
+    EXPECT_GT(d.Rms(end - 2 * ms, end), 0.3 * d.Rms(end - 10 * ms, end - 8 * ms)) << "its last milliseconds fade out";
+    EXPECT_GT(d.Rms(0, 2 * ms), 0.3 * d.Rms(8 * ms, 10 * ms)) << "its first milliseconds fade in";
+    std::vector<int> steps;
+    for (size_t i = 2; i < d.samples.size(); ++i) steps.push_back(std::abs(d.samples[i] - d.samples[i - 2]));
+    std::sort(steps.begin(), steps.end());
+    const int usual = steps[steps.size() * 999 / 1000];
+    for (int c = 0; c < 2; ++c)
+      EXPECT_LE(std::abs(d.samples[size_t(c)] - d.samples[d.samples.size() - 2 + size_t(c)]), usual) << "a step";
   }
+}
+
+// The match music plays over the stadium: a crowd bed that never drops out, so that no second of the
+// loop is much quieter than the piece as a whole.
+TEST(Music, MatchMusicRunsOverACrowdBed) {
+  const Decoded d = Decode("snd/match.ogg");
+  ASSERT_TRUE(d.ok);
+  const double body = d.Rms(0, d.Seconds());
+  for (double t = 0; t + 1 <= d.Seconds(); t += 1) EXPECT_GT(d.Rms(t, t + 1), 0.35 * body) << "at " << t << " s";
 }
 
 }  // namespace

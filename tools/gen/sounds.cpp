@@ -511,7 +511,8 @@ void AddMelody(std::vector<Note>& out, double& time, double beat, const std::str
 }
 
 // Chords, bass and drums for a row of bars. style: 0 calm (pad, root bass), 1 drive (pad, walking
-// eighths, full kit), 2 light (plucked chords, soft kit).
+// eighths, full kit), 2 light (plucked chords, soft kit), 3 breakdown (pad, root bass, a kick on
+// every beat and the hats, no snare).
 void AddBackingBars(Song& song, double& time, const std::vector<std::string>& bars, int style) {
   const double b = song.beat;
   for (const std::string& chord : bars) {
@@ -526,7 +527,7 @@ void AddBackingBars(Song& song, double& time, const std::vector<std::string>& ba
       }
     }
     const int root = keys[0] - 12;
-    if (style == 0) {
+    if (style == 0 || style == 3) {
       song.notes.push_back({time, 1.8 * b, root, 0.45f, Instrument::Bass, 0});
       song.notes.push_back({time + 2 * b, 1.8 * b, root + 7, 0.4f, Instrument::Bass, 0});
     } else {
@@ -536,9 +537,9 @@ void AddBackingBars(Song& song, double& time, const std::vector<std::string>& ba
     }
     if (style >= 1) {
       for (int beat = 0; beat < 4; ++beat) {
-        if (beat == 0 || beat == 2 || style == 1)
+        if (beat == 0 || beat == 2 || style == 1 || style == 3)
           song.notes.push_back({time + beat * b, 0.2, 36, beat % 2 ? 0.55f : 0.75f, Instrument::Kick, 0});
-        if (beat == 1 || beat == 3)
+        if ((beat == 1 || beat == 3) && style != 3)
           song.notes.push_back({time + beat * b, 0.2, 38, style == 1 ? 0.4f : 0.25f, Instrument::Snare, 0.1f});
         for (int half = 0; half < 2; ++half)
           song.notes.push_back({time + (beat + 0.5 * half) * b, 0.05, 42, half ? 0.09f : 0.14f, Instrument::Hat, 0.35f});
@@ -557,23 +558,24 @@ std::vector<float> RenderSong(const Song& song, double seconds, uint32_t seed) {
   return dry;
 }
 
-// A looping piece: the bars are rendered twice in a row and the second pass is kept, so the echoes
-// and releases of the end already sound under the beginning and the loop point does not jump.
-std::vector<float> RenderLoop(Song song, double loopSeconds, uint32_t seed) {
-  const size_t dryCount = song.notes.size(), echoCount = song.echoed.size();
-  for (size_t i = 0; i < dryCount; ++i) {
-    Note n = song.notes[i];
-    n.start += loopSeconds;
-    song.notes.push_back(n);
-  }
-  for (size_t i = 0; i < echoCount; ++i) {
-    Note n = song.echoed[i];
-    n.start += loopSeconds;
-    song.echoed.push_back(n);
-  }
-  std::vector<float> both = RenderSong(song, 2 * loopSeconds, seed);
-  const size_t half = size_t(loopSeconds * kRate) * 2;
-  return std::vector<float>(both.begin() + long(half), both.begin() + long(2 * half));
+// A looping piece's length in frames: one short of a whole number of the music stream's halves
+// (16384 bytes, 4096 frames of 16-bit stereo). The stream starts every pass at the beginning of a
+// half and restarts a looping piece in the half after the one its data ended in, so this length
+// leaves one silent frame at each loop point, and no gap of up to a half.
+constexpr size_t kStreamHalfFrames = 4096;
+size_t LoopFrames(double seconds) {
+  return size_t(std::lround(seconds * kRate / double(kStreamHalfFrames))) * kStreamHalfFrames - 1;
+}
+
+// A looping piece: rendered over its loop and a tail, and the tail (the releases and echoes that run
+// on past the loop point) added onto the beginning, where they sound when the piece comes round
+// again; so the loop point has no seam.
+std::vector<float> RenderLoop(const Song& song, size_t frames, uint32_t seed) {
+  constexpr double kTail = 4.0;  // the longest release and the echo's feedback die away within it
+  std::vector<float> all = RenderSong(song, double(frames) / kRate + kTail, seed);
+  std::vector<float> out(all.begin(), all.begin() + long(frames * 2));
+  for (size_t i = frames * 2; i < all.size(); ++i) out[(i - frames * 2) % out.size()] += all[i];
+  return out;
 }
 
 // The title theme, in C major at 112 beats a minute: an intro, the tune twice, a bridge, a quiet
@@ -629,58 +631,144 @@ std::vector<float> MakeTheme() {
   return out;
 }
 
-// The match music: driving stadium pop in A minor at 128 beats a minute, with a low crowd murmur;
-// 16 bars that loop.
+// Adds a sound into a looping piece at a frame, the part past the loop point wrapping to its start.
+void AddWrapped(std::vector<float>& loop, const std::vector<float>& sound, size_t atFrame, float gain, float pan) {
+  const size_t frames = loop.size() / 2;
+  const float left = std::sqrt(0.5f * (1 - pan)), right = std::sqrt(0.5f * (1 + pan));
+  for (size_t i = 0; i < sound.size(); ++i) {
+    const size_t at = (atFrame + i) % frames;
+    loop[at * 2] += gain * left * sound[i];
+    loop[at * 2 + 1] += gain * right * sound[i];
+  }
+}
+
+// The stadium under the match music, looping with it: a murmur of voices whose level rises and falls
+// with whole periods of the loop, the crowd clapping along in the breakdown, and swells of cheers.
+// The murmur is filtered noise that repeats with the loop: the filters run over two periods of the
+// same noise and the second is kept, so it has no seam either.
+void AddCrowdBed(std::vector<float>& loop, double beat, int breakdownBar, int breakdownBars, uint32_t seed) {
+  const size_t frames = loop.size() / 2;
+  const double length = double(frames) / kRate;
+  Noise noise{seed};
+  std::vector<float> white(frames * 2);
+  for (float& w : white) w = noise.White();
+  Biquad voiceL = Biquad::Make("band", 480, 0.6, kRate), voiceR = Biquad::Make("band", 520, 0.6, kRate);
+  Biquad vowelL = Biquad::Make("band", 1150, 1.2, kRate), vowelR = Biquad::Make("band", 1250, 1.2, kRate);
+  Biquad roomL = Biquad::Make("low", 2800, 0.7, kRate), roomR = Biquad::Make("low", 2800, 0.7, kRate);
+  for (int pass = 0; pass < 2; ++pass) {
+    for (size_t i = 0; i < frames; ++i) {
+      const float l = roomL.Run(voiceL.Run(white[i * 2]) + 0.5f * vowelL.Run(white[i * 2]));
+      const float r = roomR.Run(voiceR.Run(white[i * 2 + 1]) + 0.5f * vowelR.Run(white[i * 2 + 1]));
+      if (pass == 0) continue;
+      const double t = double(i) / kRate / length;  // 0..1 over the loop
+      const double swell = 1 + 0.25 * std::sin(2 * kPi * 3 * t) + 0.12 * std::sin(2 * kPi * 7 * t + 1.0) +
+                           0.08 * std::sin(2 * kPi * 17 * t + 2.0);
+      loop[i * 2] += float(0.28 * swell) * l;
+      loop[i * 2 + 1] += float(0.28 * swell) * r;
+    }
+  }
+  // Clapping along in the breakdown: three claps a bar, each of many hands a little apart.
+  Biquad clapBand = Biquad::Make("band", 1500, 0.9, kRate);
+  std::vector<float> clap(size_t(0.06 * kRate), 0.0f);
+  for (int hand = 0; hand < 24; ++hand) {
+    const size_t start = size_t(0.012 * kRate * noise.Uniform());
+    for (size_t i = start; i < clap.size(); ++i)
+      clap[i] += clapBand.Run(noise.White()) * float(std::exp(-double(i - start) / (0.006 * kRate)));
+  }
+  Normalize(clap, 1.0f);
+  for (int bar = breakdownBar; bar < breakdownBar + breakdownBars; ++bar)
+    for (int b = 0; b < 3; ++b)
+      AddWrapped(loop, clap, size_t((bar * 4 + b) * beat * kRate), 0.16f, b == 1 ? 0.3f : -0.3f);
+  // Three swells of the crowd over the loop: a rising cheer, an "ooh", a roar that runs over the loop
+  // point into the intro.
+  const CrowdSpec swells[3] = {
+      {2.4, 0.5, 0.6, 1.2, 28, 160, 300, 0.2, 700, 1200, 0.5, seed + 1},
+      {2.0, 0.3, 0.5, 1.1, 28, 120, 230, 0.1, 420, 900, 0.4, seed + 2},
+      {2.8, 0.4, 0.9, 1.4, 28, 170, 330, 0.25, 760, 1250, 0.6, seed + 3},
+  };
+  const double at[3] = {0.27, 0.58, 0.97};
+  for (int k = 0; k < 3; ++k) {
+    std::vector<float> cheer = MakeCrowd(swells[k]);
+    Normalize(cheer, 1.0f);
+    AddWrapped(loop, cheer, size_t(at[k] * double(frames)), 0.14f, k == 1 ? -0.2f : 0.2f);
+  }
+}
+
+// The match music: driving stadium pop in A minor at about 128 beats a minute over the crowd, 36 bars
+// (about 67 s) that loop: an intro, the hook, its second half, a breakdown the crowd claps to, the
+// hook again and a turnaround that leads back into the intro. No cymbal at the loop point.
 std::vector<float> MakeMatchMusic() {
-  Song song{60.0 / 128, {}, {}};
+  constexpr int kBars = 36, kBreakdown = 20;
+  const size_t frames = LoopFrames(kBars * 4 * 60.0 / 128);
+  Song song{double(frames) / kRate / (kBars * 4), {}, {}};
   const double b = song.beat;
-  const std::vector<std::string> bars = {"Am", "F", "C", "G", "Am", "F", "C", "E",
-                                         "F", "G", "Am", "Am", "F", "G", "E", "E"};
-  double t = 0;
-  AddBackingBars(song, t, bars, 1);
-  const std::string hook =
+  const std::string hookA =
       "A4:.5 A4:.5 C5:.5 A4:.5 E5:1 D5:1  C5:.5 C5:.5 A4:.5 C5:.5 F5:1 E5:1  E5:.5 E5:.5 G5:.5 E5:.5 C5:1 D5:1 "
       "D5:2 B4:2  A4:.5 A4:.5 C5:.5 A4:.5 E5:1 D5:1  C5:.5 C5:.5 A4:.5 C5:.5 F5:1 E5:1  G5:1 E5:1 C5:1 E5:1 "
-      "G#4:3 r:1  F4:1 A4:1 C5:1 F5:1  G5:1.5 F5:.5 E5:1 D5:1  E5:4  r:4  F4:1 A4:1 C5:1 F5:1 "
+      "G#4:3 r:1";
+  const std::string hookB =
+      "F4:1 A4:1 C5:1 F5:1  G5:1.5 F5:.5 E5:1 D5:1  E5:4  r:4  F4:1 A4:1 C5:1 F5:1 "
       "G5:1.5 A5:.5 G5:1 F5:1  E5:2 G#4:2  B4:2 E5:2";
-  double m = 0;
-  AddMelody(song.notes, m, b, hook, Instrument::Brass, 0.22f, 0.2f);
-  m = 0;
-  AddMelody(song.echoed, m, b, hook, Instrument::Lead, 0.12f, -0.3f, 12);
-  for (int bar = 0; bar < 16; bar += 4) song.notes.push_back({bar * 4 * b, 0.1, 49, 0.25f, Instrument::Crash, 0.3f});
-  const double loop = 16 * 4 * b;
-  std::vector<float> out = RenderLoop(song, loop, 0x3A7Cu);
-  // The crowd murmur, looped by construction: its level swells with a whole number of periods.
-  Noise noise{0xC40Du};
-  Biquad murmurL = Biquad::Make("band", 600, 0.5, kRate), murmurR = Biquad::Make("band", 650, 0.5, kRate);
-  Normalize(out, 0.8f);
-  for (size_t i = 0; i + 1 < out.size(); i += 2) {
-    const double t2 = double(i / 2) / kRate;
-    const double swell = 0.05 + 0.02 * std::sin(2 * kPi * 4 * t2 / loop);
-    out[i] += float(swell * murmurL.Run(noise.White()));
-    out[i + 1] += float(swell * murmurR.Run(noise.White()));
-  }
+  double t = 0, m = 0;
+  AddBackingBars(song, t, {"Am", "F", "C", "G"}, 0);  // intro
+  m = t;
+  AddBackingBars(song, t, {"Am", "F", "C", "G", "Am", "F", "C", "E"}, 1);
+  AddMelody(song.notes, m, b, hookA, Instrument::Brass, 0.22f, 0.2f);
+  song.notes.push_back({m - 32 * b, 0.1, 49, 0.22f, Instrument::Crash, 0.3f});
+  AddBackingBars(song, t, {"F", "G", "Am", "Am", "F", "G", "E", "E"}, 1);
+  AddMelody(song.notes, m, b, hookB, Instrument::Brass, 0.22f, 0.2f);
+  m = 4 * 4 * b;
+  AddMelody(song.echoed, m, b, hookA + "  " + hookB, Instrument::Lead, 0.12f, -0.3f, 12);
+  m = t;
+  AddBackingBars(song, t, {"Am", "F", "C", "G"}, 3);  // the breakdown
+  AddMelody(song.echoed, m, b, "E5:2 A5:2  F5:2 C5:2  G5:2 E5:2  D5:3 r:1", Instrument::Bell, 0.16f, 0.25f);
+  m = t;
+  AddBackingBars(song, t, {"Am", "F", "C", "G", "Am", "F", "C", "E"}, 1);
+  song.notes.push_back({m, 0.1, 49, 0.25f, Instrument::Crash, -0.3f});
+  AddMelody(song.notes, m, b, hookA, Instrument::Brass, 0.24f, 0.2f);
+  m = t - 32 * b;
+  AddMelody(song.echoed, m, b, hookA, Instrument::Lead, 0.13f, -0.3f, 12);
+  m = t;
+  AddBackingBars(song, t, {"F", "G", "E", "E"}, 1);  // the turnaround, back to the intro's A minor
+  AddMelody(song.echoed, m, b, "A4:1 C5:1 F5:1 A5:1  G5:1 B4:1 D5:1 G5:1  G#5:2 E5:2  B4:1 D5:1 E5:1 G#4:1",
+            Instrument::Lead, 0.14f, -0.2f);
+  std::vector<float> out = RenderLoop(song, frames, 0x3A7Cu);
+  Normalize(out, 0.75f);
+  AddCrowdBed(out, b, kBreakdown, 4, 0xC40Du);
   Normalize(out, 0.89f);
-  FadeEdges(out, 2, kRate, 0.01);
   return out;
 }
 
-// The report music: a light studio bed in F major at 100 beats a minute; 10 bars that loop.
+// The report music: a light studio bed in F major at about 100 beats a minute, 32 bars (about 77 s)
+// that loop: plucked chords, the bell tune, a second tune on the lead, the bell tune again.
 std::vector<float> MakeTvMusic() {
-  Song song{60.0 / 100, {}, {}};
+  constexpr int kBars = 32;
+  const size_t frames = LoopFrames(kBars * 4 * 60.0 / 100);
+  Song song{double(frames) / kRate / (kBars * 4), {}, {}};
   const double b = song.beat;
-  const std::vector<std::string> bars = {"F", "Dm", "Bb", "C", "F", "Dm", "Gm", "C", "Bb", "C"};
-  double t = 0;
-  AddBackingBars(song, t, bars, 2);
+  const std::vector<std::string> verse = {"F", "Dm", "Bb", "C", "F", "Dm", "Gm", "C", "Bb", "C"};
   const std::string tune =
       "C5:1 F5:1 A5:1.5 G5:.5  F5:1 D5:1 A4:2  D5:1 F5:1 Bb5:1.5 A5:.5  G5:3 r:1 "
       "C5:1 F5:1 A5:1.5 G5:.5  F5:1 D5:1 A4:2  G4:1 Bb4:1 D5:1.5 C5:.5  C5:2 E5:2  F5:2 D5:2  E5:3 r:1";
-  double m = 0;
+  double t = 0, m = 0;
+  AddBackingBars(song, t, {"F", "Dm", "Bb", "C"}, 2);  // intro
+  AddMelody(song.echoed, m, b, "r:8 A5:2 G5:2  E5:3 r:1", Instrument::Bell, 0.12f, -0.25f);
+  m = t;
+  AddBackingBars(song, t, verse, 2);
   AddMelody(song.echoed, m, b, tune, Instrument::Bell, 0.2f, 0.25f);
-  const double loop = 10 * 4 * b;
-  std::vector<float> out = RenderLoop(song, loop, 0x7777u);
+  m = t;
+  AddBackingBars(song, t, {"Bb", "C", "Am", "Dm", "Gm", "C", "F", "F"}, 2);
+  AddMelody(song.echoed, m, b,
+            "D5:1 F5:1 E5:1 C5:1  E5:1 G5:1 F5:2  C5:1 E5:1 A5:2  F5:2 D5:2  D5:1 Bb4:1 D5:1 G5:1  E5:2 C5:2 "
+            "F5:3 A5:1  F5:4",
+            Instrument::Lead, 0.13f, -0.2f);
+  m = t;
+  AddBackingBars(song, t, verse, 2);
+  AddMelody(song.echoed, m, b, tune, Instrument::Bell, 0.2f, 0.25f);
+  m = t - 10 * 4 * b;
+  AddMelody(song.notes, m, b, tune, Instrument::Pluck, 0.08f, -0.3f, -12);
+  std::vector<float> out = RenderLoop(song, frames, 0x7777u);
   Normalize(out, 0.89f);
-  FadeEdges(out, 2, kRate, 0.01);
   return out;
 }
 
