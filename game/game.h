@@ -517,6 +517,8 @@ void DisableAllHotspots();
 // Stores the left button in gLeftClick, then draws the hovered hotspot's lit image (opaque) when it is
 // on and has highlight 1.
 void DrawHoveredHotspot();
+// A hotspot's lit image at its place, faded to opacity alpha: the unlit look of a screen's buttons.
+void DrawFadedHotspot(int16_t id, float alpha);
 // Bounds included.
 bool IsPointInRect(float px, float py, float left, float top, float right, float bottom);
 // Handles window messages until the left button is up (at least one): one press acts once.
@@ -554,10 +556,18 @@ bool WritePreferencesTo(const char* fileName);
 void BringPreferencesIntoRange();
 
 // ---- popups.cpp: the modal message boxes ---------------------------------------------------------
+constexpr int kPopupTitleChars = 63;   // a popup's title holds at most this many characters...
+constexpr int kPopupTextChars = 255;   // ...and its text this many
+// The open popup's title and text with their values as they are now (empty for an id outside 1..20).
+void FormatPopup(char* title, size_t titleSize, char* text, size_t textSize);
+// The shadow, the box and the open popup's texts, over the current screen.
 void DrawPopup();
 
 // ---- quickhelp.cpp: the help line of the hovered button ------------------------------------------
-// The current screen's hint for what lies under the pointer, in the upper bar.
+// The current screen's hint for what lies under the pointer (gMouseX, gMouseY, gHoveredHotspot), in
+// a buffer of the function's own that the next call overwrites.
+const char* QuickHelpText();
+// The hint in the upper bar.
 void DrawQuickHelp();
 
 // ---- textentry.cpp: the keeper's name field ------------------------------------------------------
@@ -601,8 +611,19 @@ void PutUserKeeperIntoTeam();
 // ---- screen_main.cpp: screen 3 -------------------------------------------------------------------
 // Stops the music, the main pictures and the face, the five hotspots, the after-match checks.
 void EnterMainScreen();
-// The entry's after-match work: the world ranking and the entry popups.
+// The entry's after-match work: the world ranking and the entry popups (tutorial, bad condition,
+// retirement, last season, injuries with their draws).
 void RunMainScreenEntryChecks();
+// The keeper's state, the five buttons faint, the condition bar and label, the quick help.
+void DrawMainScreen();
+// Reads the left button and the pointer, then runs MainScreenLogic.
+void UpdateMainScreen();
+// The five buttons on this frame's gLeftClick and gHoveredHotspot; the next-match button's rules in
+// their order: career end, the unused-points and not-selected warnings (once a week), the instant
+// week, the match (or the season end).
+void MainScreenLogic();
+// The last league day of the user's league, 2n - 2 for its n first-division teams (0 without a league).
+int16_t LastLeagueDayOfUserLeague();
 
 // ---- screen_options.cpp: screen 4 ----------------------------------------------------------------
 // The options picture, the fourteen hotspots, no slot selected, the slot labels.

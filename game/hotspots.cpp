@@ -71,6 +71,16 @@ void DrawHoveredHotspot() {
   picture->PaintRegion(h.srcX, h.srcY, float(h.srcX + h.width), float(h.srcY + h.height), h.x, h.y, 0, 0);
 }
 
+void DrawFadedHotspot(int16_t id, float alpha) {
+  if (id <= 0 || id >= kHotspotSlots) return;
+  const Hotspot& h = gHotspots[id];
+  if (h.slot < 0 || h.slot >= kPictureSlotCount) return;
+  KGraphic* picture = gPictureSlots[h.slot].picture;
+  if (!picture) return;
+  picture->PaintRegionTransformed(h.srcX, h.srcY, float(h.srcX + h.width), float(h.srcY + h.height), h.x, h.y,
+                                  0.0f, 1.0f, alpha, 0, 0);
+}
+
 bool IsPointInRect(float px, float py, float left, float top, float right, float bottom) {
   return left <= px && px <= right && top <= py && py <= bottom;
 }

@@ -1,4 +1,5 @@
-// screen_main.cpp: screen 3, the weekly main screen: its entry and hotspots.
+// screen_main.cpp: screen 3, the weekly main screen: its entry with the after-match checks, its drawing
+// and the five buttons with the next-match rules.
 #include <cstdio>
 #include <iterator>
 
@@ -19,7 +20,80 @@ constexpr HotspotRow kMainHotspots[] = {
 };
 static_assert(std::size(kMainHotspots) == 5 && IdsRunFromOne(kMainHotspots), "main screen: ids 1..5");
 
+constexpr int16_t kNextMatch = 1, kTraining = 2, kStats = 3, kContract = 4, kOptions = 5;
+
+constexpr int16_t kFitCondition = 50;       // below it the user does not play
+constexpr int16_t kSelectedConsideration = 4;  // the coach picks him from this consideration on
+constexpr int16_t kUnusedPointsWarning = 15;   // more Training Points than this are worth a warning
+
+// The condition label, the first row whose bound the condition exceeds.
+constexpr struct {
+  int16_t above;
+  const char* text;
+} kConditionLabels[] = {
+    {90, "Excellent"},
+    {75, "Good"},
+    {55, "Average"},
+    {40, "Bad"},
+};
+constexpr const char* kInjuredLabel = "Injured";
+
+// The career ends after the last league day of the season of the retirement age; the comparison
+// also ends a career whose age has somehow passed that age instead of letting it run on.
+bool RetirementSeason() { return gCareer.age >= gCareer.retirementAge; }
+
+void PrintCentered(KBitmapFont* font, const char* text, int32_t x1, int32_t x2, int32_t y) {
+  if (font) font->PrintCentered(text, x1, x2, y, 0);
+}
+
+// The instant week: the league day plays the user's fixture without him, then the report follows, or
+// the season end after the season's last day, or the career end after the career's last season.
+void RunInstantWeek() {
+  AdvanceLeagueDay();
+  int16_t next = int16_t(ScreenId::MatchReport);
+  if (gLeagueDay > LastLeagueDayOfUserLeague())
+    next = int16_t(RetirementSeason() ? ScreenId::CareerEnd : ScreenId::SeasonEnd);
+  gCurrentScreen = next;
+  EnterScreen();
+  // Back in goal for next week, his second keeper on the bench.
+  gPlayers[0].status = LineupStatus::Playing;
+  int16_t team = gCareer.teamId;
+  if (team > 0 && team < kTeamSlots) {
+    int16_t second = gTeams[team].squad[1];
+    if (second >= 0 && second < kPlayerCount) gPlayers[second].status = LineupStatus::Bench;
+  }
+}
+
+void PressNextMatch() {
+  int16_t last = LastLeagueDayOfUserLeague();
+  if (RetirementSeason() && gLeagueDay > last) {
+    gCurrentScreen = int16_t(ScreenId::CareerEnd);
+    EnterScreen();
+  } else if (gCareer.trainingPoints > kUnusedPointsWarning && !gWeekFlag && gLeagueDay < last) {
+    gPopupId = int16_t(PopupId::UnusedTrainingPoints);
+    gWeekFlag = 1;
+  } else if (gCareer.coachConsideration < kSelectedConsideration && !gNotSelectedWarned && gLeagueDay < last) {
+    gPopupId = int16_t(PopupId::NotSelected);
+    gNotSelectedWarned = 1;
+  } else if ((gCareer.coachConsideration < kSelectedConsideration && gNotSelectedWarned) ||
+             gCareer.condition < kFitCondition) {
+    RunInstantWeek();
+  } else {
+    // On the last league day a user who was not warned that week plays, selected or not.
+    gCurrentScreen = int16_t(gLeagueDay > last ? ScreenId::SeasonEnd : ScreenId::Match);
+    EnterScreen();
+  }
+}
+
 }  // namespace
+
+int16_t LastLeagueDayOfUserLeague() {
+  int16_t league = gCareer.leagueIndex;
+  if (league < 0 || league >= kLeagueCount) return 0;
+  return int16_t(2 * gLeagues[league].teamCount - 2);
+}
+
+// ---- Entry ---------------------------------------------------------------------------------------
 
 void EnterMainScreen() {
   StopMusic();
@@ -37,5 +111,126 @@ void EnterMainScreen() {
   gPreviousScreen = 0;
 }
 
-// The entry's after-match work (the world ranking and the entry popups) comes with the main screen.
-void RunMainScreenEntryChecks() {}
+void RunMainScreenEntryChecks() {
+  ComputeWorldRanking();
+  bool afterMatch = gPreviousScreen == int16_t(ScreenId::Match);
+  if (gPrefs.firstRunDone == 0) gPopupId = int16_t(PopupId::Tutorial);
+  if (gCareer.condition < kFitCondition) gPopupId = int16_t(PopupId::BadCondition);
+  if (gPopupId == 0 && RetirementSeason() && afterMatch && !gRetirementWarned) {
+    gPreviousScreen = 0;
+    afterMatch = false;
+    gRetirementWarned = 1;
+    gPopupId = int16_t(PopupId::RetirementAdvised);
+  }
+  if (gLeagueDay > LastLeagueDayOfUserLeague() && RetirementSeason() && afterMatch) {
+    gPreviousScreen = 0;
+    afterMatch = false;
+    gPopupId = int16_t(PopupId::LastSeason);
+  }
+  if (gPopupId == 0) {
+    // Drawn at every entry without a popup, also when no match was played.
+    int16_t a = int16_t(DrawRandom() % 700);
+    if (a < gCareer.age && afterMatch && gLeagueDay > 1 && gLeagueDay < 29) {
+      if (DrawRandom() % 8 < 5) {
+        gPopupId = int16_t(PopupId::SlightInjury);
+        gCareer.condition = int16_t(DrawRandom() % 10 + 40);
+      } else {
+        gPopupId = int16_t(PopupId::SeriousInjury);
+        gCareer.condition = int16_t(DrawRandom() % 10 + 30);
+      }
+    }
+  }
+}
+
+// ---- Drawing -------------------------------------------------------------------------------------
+
+void DrawMainScreen() {
+  DrawPictureSlot(3, 0, 0, 1, 0, 1.0f, 1.0f);
+  for (int16_t id = kNextMatch; id <= kOptions; ++id) DrawFadedHotspot(id, 0.3f);
+
+  // The gauge grows two pixels a point up from screen y 334; its art spans conditions 13..100.
+  int16_t k = gCareer.condition;
+  if (k > 100) k = 100;
+  if (KGraphic* picture = gPictureSlots[3].picture; picture && 2 * k > 25)
+    picture->PaintRegion(640, float(287 - 2 * k), 727, 262, 553, int16_t(359 - 2 * k), 0, 0);
+
+  const char* label = kInjuredLabel;
+  for (const auto& row : kConditionLabels)
+    if (gCareer.condition > row.above) {
+      label = row.text;
+      break;
+    }
+  KGraphic::ChooseTint(0, 0, 0, 1.0f);  // the next print only: prints leave the colour white
+  PrintCentered(gSmallFont, label, 540, 620, 418);
+
+  if (gCareer.face > 0) DrawPictureSlot(4, 142, 21, 1, 0, 1.0f, 1.0f);
+
+  char name[64];
+  std::snprintf(name, sizeof name, "%s (%d years)", gCareer.name, int(gCareer.age));
+  PrintCentered(gSmallFont, name, 10, 315, 307);
+  int16_t team = gCareer.teamId > 0 && gCareer.teamId < kTeamSlots ? gCareer.teamId : 0;
+  int16_t nation = gTeams[team].nation;
+  char club[256];
+  std::snprintf(club, sizeof club, "Team: %.*s (%s) ", int(sizeof gTeams[team].name), gTeams[team].name,
+                nation >= 1 && nation <= kLeagueCount ? kNationNames[nation] : "");
+  PrintCentered(gSmallFont, club, 10, 320, 335);
+
+  if (gSmallFont) {
+    gSmallFont->PrintLeft("Prestige Points", 30, 389, 0);
+    gSmallFont->PrintLeft("Training Points", 185, 389, 0);
+  }
+  if (gBigFont) {
+    gBigFont->PrintNumberCentered(gCareer.prestigePoints, 62, 114, 363, 0);
+    gBigFont->PrintNumberCentered(gCareer.trainingPoints, 215, 265, 363, 0);
+  }
+
+  char rank[96];
+  std::snprintf(rank, sizeof rank, "Goalkeeper World Ranking: %d", gPlayers[0].worldRank + 1);
+  PrintCentered(gSmallFont, rank, 10, 320, 421);
+  char day[64];
+  if (gLeagueDay > LastLeagueDayOfUserLeague())
+    std::snprintf(day, sizeof day, "%s", "Season has Ended");
+  else
+    std::snprintf(day, sizeof day, "Current League Day: %d", int(gLeagueDay));
+  PrintCentered(gSmallFont, day, 10, 320, 450);
+
+  DrawHoveredHotspot();
+  DrawQuickHelp();
+}
+
+// ---- Logic ---------------------------------------------------------------------------------------
+
+void UpdateMainScreen() {
+  gLeftClick = KControls::IsLeftButtonHeld() ? 1 : 0;
+  gMouseX = KControls::ReadPointerX();
+  gMouseY = KControls::ReadPointerY();
+  MainScreenLogic();
+}
+
+void MainScreenLogic() {
+  if (!gLeftClick) gRepeatDelay = 300;
+  if (gHoveredHotspot <= 0 || !gLeftClick) return;
+  WaitForButtonRelease();
+  PlaySound(gSoundClick);
+  switch (gHoveredHotspot) {
+    case kNextMatch: PressNextMatch(); break;
+    case kTraining:
+      gCurrentScreen = int16_t(ScreenId::Training);
+      EnterScreen();
+      break;
+    case kStats:
+      gCurrentScreen = int16_t(ScreenId::Stats);
+      EnterScreen();
+      break;
+    case kContract:
+      gCurrentScreen = int16_t(ScreenId::Contract);
+      EnterScreen();
+      break;
+    case kOptions:
+      gPreviousScreen = int16_t(ScreenId::Main);
+      gCurrentScreen = int16_t(ScreenId::Options);
+      EnterScreen();
+      break;
+    default: break;
+  }
+}

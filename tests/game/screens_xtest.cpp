@@ -265,14 +265,18 @@ TEST_F(Screens, OneClickActsOnceAndAnOpenPopupTakesIt) {
     ScreenId screen;
     int16_t popup;
     int16_t screenAfter, subScreenAfter;
-    int clicks;  // plays of the click sound
+    int clicks;          // plays of the click sound
+    int16_t popupAfter;  // the main screen's entry shows the tutorial on a first run
   } cases[] = {
-      {"the report goes to the main screen", ScreenId::MatchReport, 0, 3, 77, 1},
-      {"the career end goes to the title menu, silently", ScreenId::CareerEnd, 0, 2, 0, 0},
-      {"a popup over the report only closes, silently", ScreenId::MatchReport, 9, 9, 77, 0},
+      {"the report goes to the main screen", ScreenId::MatchReport, 0, 3, 77, 1, 3},
+      {"the career end goes to the title menu, silently", ScreenId::CareerEnd, 0, 2, 0, 0, 0},
+      {"a popup over the report only closes, silently", ScreenId::MatchReport, 9, 9, 77, 0, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
+    gCareer.age = 18;
+    gCareer.retirementAge = 40;
+    gCareer.condition = 100;
     Enter(c.screen);
     gSubScreen = 77;
     gPopupId = c.popup;
@@ -282,7 +286,7 @@ TEST_F(Screens, OneClickActsOnceAndAnOpenPopupTakesIt) {
     EXPECT_FALSE(KControls::IsLeftButtonHeld());  // the logic waited for the release
     EXPECT_EQ(gCurrentScreen, c.screenAfter);
     EXPECT_EQ(gSubScreen, c.subScreenAfter);
-    EXPECT_EQ(gPopupId, 0);
+    EXPECT_EQ(gPopupId, c.popupAfter);
     EXPECT_EQ(gPrefs.firstRunDone, c.popup ? 1 : 0);
     EXPECT_EQ(click.TakePlays(), c.clicks);
     // The next frame, with the button up, changes nothing.
