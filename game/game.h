@@ -286,17 +286,34 @@ enum class MatchSpeed : int16_t { Stopped = 0, Paused = 1, Slow = 2, Normal = 3,
 // The values of gMatchHalf.
 enum class MatchHalf : int16_t { FirstHalf = 0, SecondHalf = 1, FullTime = 2 };
 
-// The trainings a plan slot can hold (TrainingType::None: an empty slot).
+// The trainings a plan slot can hold (TrainingType::None: an empty slot). The values are stored in
+// the savegame's plan block.
 enum class TrainingType : int16_t {
   None = 0,
-  Weights = 1,
+  ShootPractice = 1,
   Running = 2,
-  ShootPractice = 3,
+  Weights = 3,
   TeamTalk = 4,
   FriendlyMatch = 5,
   Rest = 6
 };
+constexpr int kTrainingTypeCount = 7;
 constexpr int kTrainingPlanSize = 6;  // slots 0..4 on the screen; 5 is never filled but summed and saved
+constexpr int kTrainingSlots = 5;     // the numbered slots the screen fills
+// The order of the plan's gains (gTrainingGains): the four skills in KeeperSkill order, then condition.
+constexpr int kTrainingGainCount = 5;
+
+// ---- Contract and coach talks --------------------------------------------------------------------
+
+// The career's attitude towards his team, the rows of the contract tab's list.
+enum class Attitude : int16_t { LoveTeam = 0, PleasedToStay = 1, Undecided = 2, PreferToMove = 3, WantToMove = 4 };
+constexpr int kAttitudeCount = 5;
+constexpr int16_t kAttitudeLockWeeks = 4;  // league days before the attitude may change again
+// The five coach talks, cheapest first: talk k costs (100 - charisma)/7 + 2k Prestige Points and
+// raises the coach consideration by k + 1 (at most to 10).
+enum class TalkSize : int16_t { Small = 0, Average = 1, Good = 2, VeryGood = 3, Exceptional = 4 };
+constexpr int kTalkCount = 5;
+constexpr int16_t kMaxCoachConsideration = 10;
 
 constexpr int kTextBufferSize = 513;  // the commentary, report and summary text: at most 512 characters
 
@@ -632,6 +649,24 @@ void EnterOptionsScreen();
 // ---- screen_training.cpp: screen 5 ---------------------------------------------------------------
 // The four hotspots, the first training slot selected, the points to spend.
 void EnterTrainingScreen();
+// Evaluates the plan, then draws the slots, the list, the description of the hovered training, the
+// value bars with their preview and the quick help.
+void DrawTrainingScreen();
+// Reads the left button and the pointer, then runs TrainingScreenLogic.
+void UpdateTrainingScreen();
+// The slot strip, the training list and the four buttons on this frame's gLeftClick, gMouseX, gMouseY
+// and gHoveredHotspot; relies on the plan as the frame's drawing evaluated it.
+void TrainingScreenLogic();
+// gTrainingGains and gTrainingPointsLeft from the plan (the start of every frame's drawing).
+void EvaluateTrainingPlan();
+// Adds the effect of the training in plan entry slot (0..5) to gTrainingGains.
+void AddTrainingEffect(int16_t slot);
+// Done: the points left become the Training Points, the gains go into the skills and the condition
+// (each kept within 0..100), the plan is emptied. Refused with the not-enough-points popup while the
+// points left are below 0; false then.
+bool ApplyTrainingPlan();
+// The price of a training in Training Points, by TrainingType (0 outside the table).
+int16_t TrainingCost(TrainingType type);
 
 // ---- screen_stats.cpp: screen 6 ------------------------------------------------------------------
 // The nine hotspots, the first view on its first page.
@@ -640,6 +675,15 @@ void EnterStatsScreen();
 // ---- screen_contract.cpp: screen 7 ---------------------------------------------------------------
 // The three hotspots, the contract tab.
 void EnterContractScreen();
+// The contract tab (contract, attitude list) or the coach-talk tab (opinion, talks, consideration bar).
+void DrawContractScreen();
+// Reads the left button and the pointer, then runs ContractScreenLogic.
+void UpdateContractScreen();
+// The attitude list with its lock, the talk list with its prices, the back button and the two tabs on
+// this frame's gLeftClick, gMouseX, gMouseY and gHoveredHotspot.
+void ContractScreenLogic();
+// The price of coach talk k (TalkSize 0..4) at the career's Charisma.
+int16_t CoachTalkCost(int16_t talk);
 
 // ---- screen_match.cpp: screen 8 ------------------------------------------------------------------
 // The match music, pictures and hotspots, the match state's resets, then the set-up (SetUpMatch).
@@ -784,6 +828,8 @@ extern uint8_t gRetirementWarned;   // the retirement advice was shown in this r
 // ---- screen_training.cpp -------------------------------------------------------------------------
 extern TrainingType gTrainingPlan[kTrainingPlanSize];  // kept across weeks and seasons; saved
 extern int16_t gTrainingPointsLeft;  // Training Points minus the plan's costs, while the screen is open
+extern float gTrainingGains[kTrainingGainCount];  // the plan's gains: Handling, Reflexes, Jumping,
+                                                  // Charisma, condition; rebuilt every frame
 
 // ---- match_setup.cpp: the match state (not saved), first set by the match's entry ----------------
 extern int16_t gHomeTeam;      // the user's fixture; also written by the league day

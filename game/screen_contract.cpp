@@ -1,4 +1,6 @@
-// screen_contract.cpp: screen 7, the contract and the coach talk: its entry and hotspots.
+// screen_contract.cpp: screen 7, the contract and the coach talk: the entry, the two tabs' drawing and
+// the logic of the attitude list (with its lock) and of the five talks.
+#include <cstdio>
 #include <iterator>
 
 #include "game/game.h"
@@ -12,9 +14,216 @@ constexpr HotspotRow kContractHotspots[] = {
 };
 static_assert(std::size(kContractHotspots) == 3 && IdsRunFromOne(kContractHotspots), "contract: ids 1..3");
 
+constexpr int16_t kBack = 1, kContractTabButton = 2, kTalkTabButton = 3;
+constexpr int16_t kContractTab = 0, kTalkTab = 1;
+
+// By Attitude.
+constexpr const char* kAttitudeTexts[] = {
+    "I love playing in this team",          // LoveTeam
+    "I am pleased to stay here",            // PleasedToStay
+    "I am undecided",                       // Undecided
+    "I'd prefer to move",                   // PreferToMove
+    "I want to move as soon as possible!",  // WantToMove
+};
+static_assert(std::size(kAttitudeTexts) == kAttitudeCount, "one text for every Attitude");
+
+// By TalkSize.
+constexpr const char* kTalkNames[] = {"Small", "Average", "Good", "Very Good", "Exceptional"};
+static_assert(std::size(kTalkNames) == kTalkCount, "one name for every TalkSize");
+
+// The coach's opinion, the first row whose consideration bound is not exceeded.
+constexpr struct {
+  int16_t atMost;
+  const char* text;
+} kCoachOpinions[] = {
+    {2,
+     "The coach doesn't like you very much and that's not a secret. It will be very difficult for you to "
+     "convince him to make you play in the next game."},
+    {4,
+     "The coach doesn't like you a lot, however you could still be selected in the starting eleven for next "
+     "match."},
+    {6,
+     "The coach is indifferent about you, you have the same chances as the other goalkeepers to play in the "
+     "next match."},
+    {8, "The coach likes you, you are almost sure to be the selected goalkeeper for next match."},
+    {kMaxCoachConsideration,
+     "You are one of the coach's preferred players, you are sure to be the selected goalkeeper for next "
+     "match."},
+};
+
+// The mouse areas of the two lists (bounds included) and their rows.
+constexpr float kAttitudeLeft = 4, kAttitudeTop = 312, kAttitudeRight = 340, kAttitudeBottom = 460;
+constexpr int16_t kAttitudeRowHeight = 30;
+constexpr float kTalkLeft = 4, kTalkTop = 261, kTalkRight = 340, kTalkBottom = 364;
+constexpr int16_t kTalkRowsTop = 268, kTalkRowHeight = 18;
+// Talks that would raise a consideration above this are wasted.
+constexpr int16_t kWastedAbove = 8;
+
+const char* CoachOpinion() {
+  for (const auto& row : kCoachOpinions)
+    if (gCareer.coachConsideration <= row.atMost) return row.text;
+  return kCoachOpinions[std::size(kCoachOpinions) - 1].text;
+}
+
+void PaintSlot(int16_t slot, float sx1, float sy1, float sx2, float sy2, int16_t x, int16_t y) {
+  if (KGraphic* picture = gPictureSlots[slot].picture) picture->PaintRegion(sx1, sy1, sx2, sy2, x, y, 0, 0);
+}
+
+void DrawContractTab(KBitmapFont* font) {
+  PaintSlot(5, 640, 700, 990, 890, 4, 276);
+  const TeamRecord& team = gTeams[gCareer.teamId > 0 && gCareer.teamId < kTeamSlots ? gCareer.teamId : 0];
+  char with[128], expiry[128];
+  std::snprintf(with, sizeof with, "Your contract with %.*s", int(sizeof team.name), team.name);
+  std::snprintf(expiry, sizeof expiry, "will expire in %d years", int(gCareer.contractYears));
+  font->PrintCentered("Your Current Contract Details", 5, 340, 145, 0);
+  font->PrintCentered(with, 15, 340, 175, 0);
+  font->PrintCentered(expiry, 15, 340, 190, 0);
+  font->PrintCentered("Choose your current attitude", 15, 340, 285, 0);
+  for (int k = 0; k < kAttitudeCount; ++k) {
+    // A row without a rectangle prints at this colour; a rectangle leaves the colour opaque white.
+    KGraphic::ChooseTint(1, 1, 1, 0.8f);
+    float top = float(314 + 30 * k), bottom = float(334 + 30 * k);
+    if (k == gCareer.attitude) KGraphic::PaintFilledRect(19, top, 337, bottom, 0, 0, 0.8f, 0.8f);
+    if (k == gSelection) KGraphic::PaintFilledRect(19, top, 337, bottom, 0, 0.8f, 0, 0.6f);
+    font->PrintCentered(kAttitudeTexts[k], 15, 340, 318 + 30 * k, 0);
+  }
+  font->PrintWrapped(
+      "Select your general attitude clicking below. If you choose to leave, at end of this season your manager "
+      "will look for other teams interested in you.",
+      15, 340, 225, KTextAlign::Left, 0, 1);
+}
+
+void DrawTalkTab(KBitmapFont* font) {
+  font->PrintCentered("Talk with your Coach", 5, 340, 145, 0);
+  font->PrintWrapped(CoachOpinion(), 15, 340, 175, KTextAlign::Left, 0, 2);
+  for (int k = 0; k < kTalkCount; ++k) {
+    float top = float(266 + 18 * k);
+    KGraphic::PaintFilledRect(17, top, 342, top + 20, 0, 0, 0, 0.8f);
+    KGraphic::PaintFilledRect(19, top + 2, 340, top + 18, 0.5f, 0.5f, 0.5f, 0.8f);
+    if (k == gSelection) KGraphic::PaintFilledRect(19, top + 2, 340, top + 18, 0, 0.8f, 0, 0.6f);
+    font->PrintLeft("P. Points", 33, 250, 0);
+    font->PrintLeft("Reputation Improvement", 150, 250, 0);
+    char cost[16];
+    std::snprintf(cost, sizeof cost, "%d points", int(CoachTalkCost(int16_t(k))));
+    font->PrintRight(cost, 95, 270 + 18 * k, 0);
+    font->PrintCentered(kTalkNames[k], 150, 320, 270 + 18 * k, 0);
+    // The points panel is drawn with every row, so its translucent layers build up five times over.
+    KGraphic::PaintFilledRect(4, 442, 354, 467, 0, 0, 0, 0.8f);
+    KGraphic::PaintFilledRect(4, 444, 354, 465, 0.4f, 0.6f, 0.8f, 0.5f);
+    char left[45];
+    std::snprintf(left, sizeof left, "Prestige Points left to use %d", int(gCareer.prestigePoints));
+    font->PrintCentered(left, 5, 350, 449, 0);
+  }
+
+  // The bar's art holds ten segments of 30 pixels after a 6-pixel cap.
+  int16_t k = gCareer.coachConsideration;
+  if (k > kMaxCoachConsideration) k = kMaxCoachConsideration;
+  if (k < 0) k = 0;
+  PaintSlot(5, 270, 832, float(276 + 30 * k), 904, 23, 363);
+  for (int i = 0; i < k; ++i) font->PrintNumberCentered(i + 1, 32 + 30 * i, 55 + 30 * i, 417, 0);
+}
+
 }  // namespace
+
+int16_t CoachTalkCost(int16_t talk) { return int16_t((100 - gCareer.charisma) / 7 + 2 * talk); }
+
+// ---- Entry ---------------------------------------------------------------------------------------
 
 void EnterContractScreen() {
   DefineHotspots(kContractHotspots, 4);
-  gSubScreen = 0;
+  gSubScreen = kContractTab;
+}
+
+// ---- Drawing -------------------------------------------------------------------------------------
+
+void DrawContractScreen() {
+  gMouseX = KControls::ReadPointerX();
+  gMouseY = KControls::ReadPointerY();
+  PaintSlot(5, 0, 0, 640, 130, 0, 0);
+  PaintSlot(5, 640, 0, 960, 350, 0, 130);
+  PaintSlot(5, 640, 350, 960, 700, 320, 130);
+  PaintSlot(3, 640, 401, 924, 435, 115, 26);
+  for (int16_t id = kBack; id <= kTalkTabButton; ++id) DrawFadedHotspot(id, 0.3f);
+  if (KBitmapFont* font = gSmallFont) {
+    font->PrintWrapped(
+        "Here you can look at your current contract. Select your attitude towards your team, if you want to "
+        "stay or prefer to move.\nYou can also spend Prestige Points (higher Charisma help you use less "
+        "Prestige Points) to talk with your coach and improve your reputation with him, to have more chances "
+        "to play next match.",
+        120, 630, 65, KTextAlign::Left, 0, 3);
+    if (gSubScreen == kContractTab)
+      DrawContractTab(font);
+    else if (gSubScreen == kTalkTab)
+      DrawTalkTab(font);
+  }
+  DrawHoveredHotspot();
+  DrawQuickHelp();
+}
+
+// ---- Logic ---------------------------------------------------------------------------------------
+
+void UpdateContractScreen() {
+  gLeftClick = KControls::IsLeftButtonHeld() ? 1 : 0;
+  gMouseX = KControls::ReadPointerX();
+  gMouseY = KControls::ReadPointerY();
+  ContractScreenLogic();
+}
+
+void ContractScreenLogic() {
+  if (!gLeftClick) gRepeatDelay = 300;
+  gSelection = -1;
+
+  if (gSubScreen == kContractTab &&
+      IsPointInRect(gMouseX, gMouseY, kAttitudeLeft, kAttitudeTop, kAttitudeRight, kAttitudeBottom)) {
+    gSelection = int16_t((gMouseY - int(kAttitudeTop)) / kAttitudeRowHeight);
+    if (!gLeftClick) return;
+    if (gCareer.attitudeLockWeeks > 0) {
+      gPopupId = int16_t(PopupId::AttitudeLocked);
+      WaitForButtonRelease();
+      return;
+    }
+    // Choosing the attitude he already has counts as a change too and starts the lock again.
+    PlaySound(gSoundClick);
+    WaitForButtonRelease();
+    gCareer.attitude = gSelection;
+    gCareer.attitudeLockWeeks = kAttitudeLockWeeks;
+    return;
+  }
+
+  if (gSubScreen == kTalkTab && IsPointInRect(gMouseX, gMouseY, kTalkLeft, kTalkTop, kTalkRight, kTalkBottom)) {
+    int row = (gMouseY - kTalkRowsTop) / kTalkRowHeight;  // the pixels above the first row belong to it
+    if (row >= 0 && row < kTalkCount) {
+      gSelection = int16_t(row);
+      if (gLeftClick) {
+        int16_t cost = CoachTalkCost(gSelection);
+        if (gCareer.coachConsideration > kWastedAbove) {
+          gPopupId = int16_t(PopupId::PrestigeWasted);
+          WaitForButtonRelease();
+        } else if (gCareer.prestigePoints >= cost) {
+          PlaySound(gSoundClick);
+          WaitForButtonRelease();
+          gCareer.prestigePoints = int16_t(gCareer.prestigePoints - cost);
+          int16_t raised = int16_t(gCareer.coachConsideration + row + 1);
+          gCareer.coachConsideration = raised > kMaxCoachConsideration ? kMaxCoachConsideration : raised;
+        } else {
+          gPopupId = int16_t(PopupId::NotEnoughPrestige);
+          WaitForButtonRelease();
+        }
+        return;
+      }
+    }
+  }
+
+  if (gHoveredHotspot <= 0 || !gLeftClick) return;
+  WaitForButtonRelease();
+  PlaySound(gSoundClick);
+  switch (gHoveredHotspot) {
+    case kBack:
+      gCurrentScreen = int16_t(ScreenId::Main);
+      EnterScreen();
+      break;
+    case kContractTabButton: gSubScreen = kContractTab; break;
+    case kTalkTabButton: gSubScreen = kTalkTab; break;
+    default: break;
+  }
 }

@@ -1,10 +1,13 @@
-// screen_training.cpp: screen 5, the training plan: its entry and hotspots.
+// screen_training.cpp: screen 5, the training plan: the trainings, the entry, the plan's evaluation,
+// the drawing and the logic (slots, list, apply, reset, clear).
+#include <cstdio>
 #include <iterator>
 
 #include "game/game.h"
 
 TrainingType gTrainingPlan[kTrainingPlanSize];
 int16_t gTrainingPointsLeft;
+float gTrainingGains[kTrainingGainCount];
 
 namespace {
 
@@ -16,10 +19,311 @@ constexpr HotspotRow kTrainingHotspots[] = {
 };
 static_assert(std::size(kTrainingHotspots) == 4 && IdsRunFromOne(kTrainingHotspots), "training: ids 1..4");
 
+constexpr int16_t kBack = 1, kDone = 2, kReset = 3, kClearSlot = 4;
+
+// The price of each training in Training Points, by TrainingType.
+constexpr int16_t kTrainingCosts[] = {0, 7, 7, 7, 5, 15, 0};
+static_assert(std::size(kTrainingCosts) == kTrainingTypeCount, "one price for every TrainingType");
+
+// What each training brings, by TrainingType: its gains (Handling, Reflexes, Jumping, Charisma,
+// condition), its slot icon (48 x 48 in the main picture, top-left) and its two texts on the right.
+struct Training {
+  const char* name;
+  float gains[kTrainingGainCount];
+  int16_t iconX, iconY;
+  const char* description;
+  const char* effects;
+};
+constexpr Training kTrainings[] = {
+    {"", {0, 0, 0, 0, 0}, 0, 0, "", ""},  // None
+    {"Shoot Practice",
+     {0, 1.25f, 0, 0, 0},
+     888,
+     211,
+     "Shoot Practice Description\nYou take some time trying to stop the powerful shots of your own teammates "
+     "from all possible angles and positions.\n \nCost: 7 Training Points",
+     "Shoot Practice Effects\nThis type of training greatly improve your Reflexes skill, that is very "
+     "important to save shots from close range."},  // ShootPractice
+    {"Running",
+     {0, 0, 1.25f, 0, 0},
+     938,
+     211,
+     "Running Description\nIt consist on running on the field as fast as you can, trying to avoid some "
+     "obstacles that are on the way.\n \nCost: 7 Training Points",
+     "Running Effects\nIt increases by a good amount Jumping skill. That skill is very useful when your "
+     "goalkeeper is out of position and need to make a save with a powerful jump."},  // Running
+    {"Weights",
+     {1.25f, 0, 0, 0, 0},
+     938,
+     261,
+     "Weights Description\nBuild your muscles with weight training and innovative gymnastics tools in the "
+     "arena.\n \nCost: 7 Training Points",
+     "Weights Effects\nThis training will reinforce your arm muscles, giving you a solid grip and will "
+     "greatly improve your Handling skill."},  // Weights
+    {"Team Talk",
+     {0, 0, 0, 1.25f, 0},
+     888,
+     261,
+     "Team Talk Description\nSpend some time with your teammates talking about the next match tactics or "
+     "simply having fun.\n \nCost: 5 Training Points",
+     "Team Talk Effects\nYour charisma increases and your consideration among your teammates rises.\nYou'll "
+     "be also able to incite your teammates during matches and make them play better."},  // TeamTalk
+    {"Friendly Match",
+     {1, 1, 1, 0.5f, 0},
+     950,
+     361,
+     "Friendly Match Description\nYou play a friendly training match with the reserves squad. Very good "
+     "all-around training type.\n \nCost: 15 Training Points",
+     "Friendly Match Effects\nThis training improves all your skills: Handling, Reflexes and Jumping by a "
+     "moderate amount, Charisma by a small amount."},  // FriendlyMatch
+    {"Rest",
+     {-1, -1, -1, 0, 15},
+     938,
+     311,
+     "Rest Description\nLet your goalkeeper rest to get back lost physical condition due to a serious injury "
+     "or simply because he's fatigued.\n \nCost: 0 Training Points",
+     "Rest Effects\nIt increases by a great amount the physical conditions, but slightly lower all the other "
+     "skills (except Charisma) because your goalkeeper doesn't train on them."},  // Rest
+};
+static_assert(std::size(kTrainings) == kTrainingTypeCount, "one row for every TrainingType");
+
+constexpr int kListRows = 6;
+constexpr float kListLeft = 20, kListTop = 218, kListRight = 248, kListBottom = 331;
+constexpr int16_t kListRowHeight = 19;
+constexpr float kStripLeft = 27, kStripTop = 167, kStripRight = 272, kStripBottom = 214;
+constexpr int16_t kSlotWidth = 50;
+constexpr uint32_t kBlinkMs = 500;
+constexpr int16_t kLastBarValue = 105;  // the bar's art is 106 pixels wide
+
+const char* const kValueNames[kTrainingGainCount] = {"Handling", "Reflexes", "Jumping", "Charisma", "Conditions"};
+
+// List row r stands for Rest first, then the trainings in their order.
+TrainingType TypeOfListRow(int r) { return r == 0 ? TrainingType::Rest : TrainingType(r); }
+
+// A plan entry as a row of the tables; a value a savegame may hold outside them is an empty slot.
+const Training& TrainingOf(TrainingType type) {
+  int t = int(type);
+  return kTrainings[t >= 0 && t < kTrainingTypeCount ? t : 0];
+}
+
+// The career's value k in the gains' order.
+int16_t* ValueField(int k) {
+  int16_t* fields[kTrainingGainCount] = {&gCareer.handling, &gCareer.reflexes, &gCareer.jumping,
+                                         &gCareer.charisma, &gCareer.condition};
+  return fields[k];
+}
+
+// The selected slot, 0..4.
+int16_t SelectedSlot() { return gSelection >= 0 && gSelection < kTrainingSlots ? gSelection : 0; }
+
+bool PointerInList() { return IsPointInRect(gMouseX, gMouseY, kListLeft, kListTop, kListRight, kListBottom); }
+int ListRowAtPointer() { return (gMouseY - int(kListTop)) / kListRowHeight; }
+
+void PaintMain(float sx1, float sy1, float sx2, float sy2, int16_t x, int16_t y) {
+  if (KGraphic* picture = gPictureSlots[3].picture) picture->PaintRegion(sx1, sy1, sx2, sy2, x, y, 0, 0);
+}
+
+// The hovered row's picture: rows 1..4 one picture, row 5 two halves side by side, Rest none.
+void PaintTrainingPicture(int row) {
+  if (row >= 1 && row <= 4) {
+    float top = float(441 + 125 * (row - 1));
+    PaintMain(643, top, 893, top + 125, 25, 335);
+  } else if (row == 5) {
+    PaintMain(894, 441, 1019, 566, 25, 335);
+    PaintMain(894, 566, 1019, 691, 150, 335);
+  }
+}
+
+// The preview of a gain, truncated toward zero: white 0, green +n, red -n.
+void PrintGainPreview(float gain, int32_t y) {
+  int value = int(gain);
+  char text[16];
+  if (value > 0) {
+    std::snprintf(text, sizeof text, "+%d", value);
+    KGraphic::ChooseTint(0, 1, 0, 1);
+  } else {
+    std::snprintf(text, sizeof text, "%d", value);
+    if (value < 0) KGraphic::ChooseTint(1, 0, 0, 1);
+  }
+  gSmallFont->PrintCentered(text, 582, 620, y, 0);
+}
+
 }  // namespace
+
+int16_t TrainingCost(TrainingType type) {
+  int t = int(type);
+  return t >= 0 && t < kTrainingTypeCount ? kTrainingCosts[t] : 0;
+}
+
+void AddTrainingEffect(int16_t slot) {
+  if (slot < 0 || slot >= kTrainingPlanSize) return;
+  const Training& training = TrainingOf(gTrainingPlan[slot]);
+  for (int k = 0; k < kTrainingGainCount; ++k) gTrainingGains[k] += training.gains[k];
+}
+
+void EvaluateTrainingPlan() {
+  for (float& gain : gTrainingGains) gain = 0;
+  gTrainingPointsLeft = gCareer.trainingPoints;
+  for (int16_t e = 0; e < kTrainingPlanSize; ++e) {
+    gTrainingPointsLeft = int16_t(gTrainingPointsLeft - TrainingCost(gTrainingPlan[e]));
+    AddTrainingEffect(e);
+  }
+}
+
+bool ApplyTrainingPlan() {
+  // A plan dearer than the points (one loaded from a savegame, say) would leave them below 0.
+  if (gTrainingPointsLeft < 0) {
+    gPopupId = int16_t(PopupId::NotEnoughTraining);
+    return false;
+  }
+  gCareer.trainingPoints = gTrainingPointsLeft;
+  for (int k = 0; k < kTrainingGainCount; ++k) {
+    int16_t* value = ValueField(k);
+    int v = int(float(*value) + gTrainingGains[k]);  // truncated toward zero
+    if (v > 100) v = 100;
+    if (v < 0) v = 0;
+    *value = int16_t(v);
+  }
+  for (int s = 0; s < kTrainingSlots; ++s) gTrainingPlan[s] = TrainingType::None;
+  return true;
+}
+
+// ---- Entry ---------------------------------------------------------------------------------------
 
 void EnterTrainingScreen() {
   DefineHotspots(kTrainingHotspots, 5);
   gSelection = 0;
   gTrainingPointsLeft = gCareer.trainingPoints;
+}
+
+// ---- Drawing -------------------------------------------------------------------------------------
+
+void DrawTrainingScreen() {
+  EvaluateTrainingPlan();
+
+  if (KGraphic* background = gPictureSlots[5].picture) background->PaintRegion(0, 0, 640, 480, 0, 0, 0, 0);
+  DrawFadedHotspot(kBack, 0.3f);
+  if (gSmallFont) {
+    for (int r = 0; r < kListRows; ++r) gSmallFont->PrintLeft(TrainingOf(TypeOfListRow(r)).name, 55, 224 + 19 * r, 0);
+    for (int k = 0; k < kTrainingGainCount; ++k) gSmallFont->PrintLeft(kValueNames[k], 320, 350 + 25 * k, 0);
+  }
+  for (int e = 0; e < kTrainingPlanSize; ++e) {
+    if (gTrainingPlan[e] == TrainingType::None) continue;
+    const Training& t = TrainingOf(gTrainingPlan[e]);
+    if (t.iconX > 0) PaintMain(t.iconX, t.iconY, t.iconX + 48, t.iconY + 48, int16_t(26 + 50 * e), 167);
+  }
+  if (gBigFont)
+    for (int s = 0; s < kTrainingSlots; ++s) {
+      KGraphic::ChooseTint(0, 0, 0, 1);
+      gBigFont->PrintNumberLeft(s + 1, 32 + 50 * s, 172, 0);  // a shadow, then the number
+      gBigFont->PrintNumberLeft(s + 1, 30 + 50 * s, 170, 0);
+    }
+  if (gSmallFont)
+    for (int r = 0; r < kListRows; ++r) {
+      int16_t cost = TrainingCost(TypeOfListRow(r));
+      if (cost <= gTrainingPointsLeft) KGraphic::ChooseTint(1, 1, 0, 1);
+      gSmallFont->PrintNumberCentered(cost, 30, 50, 224 + 19 * r, 0);
+    }
+  PaintMain(640, 321, 921, 361, 115, 26);
+
+  if (gSmallFont) {
+    char text[256];
+    std::snprintf(text, sizeof text,
+                  "You have %d Training Points to distribute. First click on one of the numbered boxes, then on "
+                  "the training you wish to add. \nLook on right panel for description and effects, then click "
+                  "Done to apply the training.",
+                  int(gTrainingPointsLeft));
+    gSmallFont->PrintWrapped(text, 120, 630, 65, KTextAlign::Left, 0, 3);
+    char balance[64];
+    std::snprintf(balance, sizeof balance, "Training Points Left: %d", int(gTrainingPointsLeft));
+    gSmallFont->PrintCentered(balance, 300, 620, 138, 0);
+    gSmallFont->PrintLeft("Skill name", 320, 327, 0);
+    gSmallFont->PrintLeft("Value", 532, 327, 0);
+    gSmallFont->PrintLeft("Mod.", 582, 327, 0);
+  }
+
+  if (PointerInList()) {
+    int row = ListRowAtPointer();
+    const Training& t = TrainingOf(TypeOfListRow(row));
+    if (gSmallFont) {
+      gSmallFont->PrintWrapped(t.description, 310, 620, 160, KTextAlign::Left, 0, 1);
+      gSmallFont->PrintWrapped(t.effects, 310, 620, 240, KTextAlign::Left, 0, 1);
+    }
+    PaintTrainingPicture(row);
+  }
+
+  uint32_t now = KSystem::ReadClockMs();
+  if (now - gBlinkTimer > kBlinkMs) {
+    gBlinkTimer = now;
+    gBlinkOn = !gBlinkOn;
+  }
+  if (gBlinkOn) {
+    float s = float(SelectedSlot());
+    KGraphic::PaintFilledRect(27 + 50 * s, 167, 74 + 50 * s, 215, 1, 1, 1, 0.3f);
+  }
+
+  for (int k = 0; k < kTrainingGainCount; ++k) {
+    int16_t v = *ValueField(k);
+    int16_t bar = v > kLastBarValue ? kLastBarValue : v;
+    if (bar >= 0) PaintMain(906, 196, float(907 + bar), 211, 410, int16_t(348 + 25 * k));
+    if (gSmallFont) {
+      gSmallFont->PrintNumberRight(v, 570, 349 + 25 * k, 0);
+      PrintGainPreview(gTrainingGains[k], 349 + 25 * k);
+    }
+  }
+
+  DrawHoveredHotspot();
+  DrawQuickHelp();
+}
+
+// ---- Logic ---------------------------------------------------------------------------------------
+
+void UpdateTrainingScreen() {
+  gLeftClick = KControls::IsLeftButtonHeld() ? 1 : 0;
+  gMouseX = KControls::ReadPointerX();
+  gMouseY = KControls::ReadPointerY();
+  TrainingScreenLogic();
+}
+
+void TrainingScreenLogic() {
+  if (!gLeftClick) gRepeatDelay = 300;
+
+  if (gLeftClick && IsPointInRect(gMouseX, gMouseY, kStripLeft, kStripTop, kStripRight, kStripBottom)) {
+    PlaySound(gSoundClick);
+    WaitForButtonRelease();
+    gSelection = int16_t((gMouseX - int(kStripLeft)) / kSlotWidth);
+  }
+
+  if (gLeftClick && PointerInList()) {
+    TrainingType chosen = TypeOfListRow(ListRowAtPointer());
+    int16_t slot = SelectedSlot();
+    // The training now in the slot gives its price back first.
+    if (gTrainingPointsLeft + TrainingCost(gTrainingPlan[slot]) < TrainingCost(chosen)) {
+      gPopupId = int16_t(PopupId::NotEnoughTraining);
+      PlaySound(gSoundClick);
+      WaitForButtonRelease();
+    } else {
+      gTrainingPlan[slot] = chosen;
+      PlaySound(gSoundClick);
+      WaitForButtonRelease();
+      gSelection = int16_t((slot + 1) % kTrainingSlots);
+    }
+  }
+
+  if (gHoveredHotspot <= 0 || !gLeftClick) return;
+  PlaySound(gSoundClick);
+  WaitForButtonRelease();
+  switch (gHoveredHotspot) {
+    case kBack:
+      gCurrentScreen = int16_t(ScreenId::Main);
+      EnterScreen();
+      break;
+    case kDone: ApplyTrainingPlan(); break;
+    case kReset:
+      for (int s = 0; s < kTrainingSlots; ++s) gTrainingPlan[s] = TrainingType::None;
+      gTrainingPointsLeft = gCareer.trainingPoints;
+      break;
+    case kClearSlot: gTrainingPlan[SelectedSlot()] = TrainingType::None; break;
+    default: break;
+  }
 }

@@ -34,11 +34,11 @@ constexpr ScreenFunctions kScreens[] = {
     {nullptr, nullptr, nullptr},                                         // 0: no screen
     {EnterLauncherScreen, DrawLauncherScreen, UpdateLauncherScreen},     // Launcher
     {EnterNewCareerScreen, DrawNewCareerScreen, UpdateNewCareerScreen},  // NewCareer
-    {EnterMainScreen, nullptr, nullptr},                                 // Main
+    {EnterMainScreen, DrawMainScreen, UpdateMainScreen},                // Main
     {EnterOptionsScreen, nullptr, nullptr},                              // Options
-    {EnterTrainingScreen, nullptr, nullptr},                             // Training
+    {EnterTrainingScreen, DrawTrainingScreen, UpdateTrainingScreen},    // Training
     {EnterStatsScreen, nullptr, nullptr},                                // Stats
-    {EnterContractScreen, nullptr, nullptr},                             // Contract
+    {EnterContractScreen, DrawContractScreen, UpdateContractScreen},    // Contract
     {EnterMatchScreen, nullptr, nullptr},                                // Match
     {EnterMatchReportScreen, nullptr, UpdateMatchReportScreen},          // MatchReport
     {EnterSeasonEndScreen, nullptr, nullptr},                            // SeasonEnd
