@@ -15,7 +15,7 @@ PACKAGES=(
   libpng-dev libjpeg62-turbo-dev libtiff-dev libopenjp2-7-dev
   libogg-dev libvorbis-dev libcairo2-dev fonts-dejavu-core fonts-dejavu-extra
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth xdotool x11-xkb-utils jwm clang libclang-rt-14-dev
+  xvfb xauth xdotool x11-xkb-utils jwm tesseract-ocr clang libclang-rt-14-dev
 )
 
 install_missing() {

@@ -150,7 +150,7 @@ void DrawContractScreen() {
         "stay or prefer to move.\nYou can also spend Prestige Points (higher Charisma help you use less "
         "Prestige Points) to talk with your coach and improve your reputation with him, to have more chances "
         "to play next match.",
-        120, 630, 65, KTextAlign::Left, 0, 3);
+        120, 630, 65, KTextAlign::Left, 0, 1);
     if (gSubScreen == kContractTab)
       DrawContractTab(font);
     else if (gSubScreen == kTalkTab)

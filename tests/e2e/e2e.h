@@ -16,6 +16,8 @@
 #include <thread>
 #include <vector>
 
+#include "platform/platform.h"
+
 extern char** environ;
 
 namespace e2e {
@@ -180,5 +182,65 @@ class Program {
   fs::path folder_;
   pid_t pid_ = -1;
 };
+
+// The pointer at a spot, and a few frames to see it there.
+inline void PointAt(const std::string& window, int x, int y) {
+  Program::MovePointer(window, x, y);
+  std::this_thread::sleep_for(150ms);
+}
+
+// One click; the pause after it keeps two clicks on a held-repeat button more than its first wait
+// (300 ms) apart, so that each click is one step.
+inline void ClickAt(const std::string& window, int x, int y) {
+  PointAt(window, x, y);
+  Run("xdotool mousedown 1");
+  std::this_thread::sleep_for(100ms);
+  Run("xdotool mouseup 1");
+  std::this_thread::sleep_for(350ms);
+}
+
+// F12 in the game window: the frame as "screenshot.jpg", decoded (null if none came). A PNG copy stays
+// in the program's folder under keepAs, for a person to look at after the run.
+inline ImgImage* TakeScreenshot(Program& program, const char* keepAs) {
+  fs::path shot = program.Folder() / "screenshot.jpg";
+  fs::remove(shot);
+  Program::Key("F12");
+  if (!WaitFor([&] { return fs::exists(shot) && fs::file_size(shot) > 0; }, 10s)) return nullptr;
+  std::this_thread::sleep_for(300ms);  // the file is written within one frame
+  ImgImage* image = Img_LoadFile(shot.c_str(), ImgType::Jpeg);
+  if (image) Img_Save(image, (program.Folder() / keepAs).c_str(), ImgType::Png);
+  return image;
+}
+
+// The text tesseract reads in a rectangle of a screenshot (screen pixels, right and bottom excluded):
+// the rectangle is scaled 3x without smoothing and turned into dark print on light grey, which the
+// game's pixel fonts read well as. Lines are joined by single spaces.
+inline std::string ReadText(const ImgImage* shot, int left, int top, int right, int bottom, const fs::path& scratch) {
+  const int scale = 3, w = (right - left) * scale, h = (bottom - top) * scale;
+  std::vector<uint8_t> bgra(size_t(w) * h * 4);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      uint8_t p[4] = {};
+      Img_GetPixel(shot, left + x / scale, Img_Height(shot) - 1 - (top + y / scale), p);
+      uint8_t grey = uint8_t(255 - (p[0] * 3 + p[1] * 6 + p[2]) / 10);
+      uint8_t* q = &bgra[(size_t(y) * w + x) * 4];
+      q[0] = q[1] = q[2] = grey;
+      q[3] = 255;
+    }
+  ImgImage* image = Img_CreateFromBgra(bgra.data(), w, h, w * 4, true);
+  if (!image) return "";
+  std::string png = scratch.string();
+  Img_Save(image, png.c_str(), ImgType::Png);
+  Img_Free(image);
+  std::string text = Capture("tesseract '" + png + "' - --psm 6 2>/dev/null");
+  std::string joined;
+  for (char c : text) {
+    if (c == '\n' || c == '\r' || c == '\t') c = ' ';
+    if (c == ' ' && (joined.empty() || joined.back() == ' ')) continue;
+    joined += c;
+  }
+  while (!joined.empty() && joined.back() == ' ') joined.pop_back();
+  return joined;
+}
 
 }  // namespace e2e

@@ -3,40 +3,14 @@
 #include <cmath>
 
 #include "e2e.h"
-#include "platform/platform.h"
 
 namespace {
 
+using e2e::ClickAt;
+using e2e::PointAt;
 using e2e::Program;
+using e2e::TakeScreenshot;
 using namespace std::chrono_literals;
-
-// The pointer at a spot, and a few frames to see it there.
-void PointAt(const std::string& window, int x, int y) {
-  Program::MovePointer(window, x, y);
-  std::this_thread::sleep_for(150ms);
-}
-
-// One click; the pause after it keeps two clicks on a skill button more than the held-button wait
-// (300 ms) apart, so that each click is one step.
-void ClickAt(const std::string& window, int x, int y) {
-  PointAt(window, x, y);
-  e2e::Run("xdotool mousedown 1");
-  std::this_thread::sleep_for(100ms);
-  e2e::Run("xdotool mouseup 1");
-  std::this_thread::sleep_for(350ms);
-}
-
-// F12 in the game window: the frame as "screenshot.jpg", decoded (null if none came). A copy stays in
-// the program's folder under keepAs, for a person to look at after the run.
-ImgImage* TakeScreenshot(Program& program, const char* keepAs) {
-  e2e::fs::path shot = program.Folder() / "screenshot.jpg";
-  e2e::fs::remove(shot);
-  Program::Key("F12");
-  if (!e2e::WaitFor([&] { return e2e::fs::exists(shot) && e2e::fs::file_size(shot) > 0; }, 10s)) return nullptr;
-  std::this_thread::sleep_for(300ms);  // the file is written within one frame
-  e2e::fs::copy_file(shot, program.Folder() / keepAs, e2e::fs::copy_options::overwrite_existing);
-  return Img_LoadFile(shot.c_str(), ImgType::Jpeg);
-}
 
 // Mean difference per colour channel (0..255) of two pictures over a rectangle of screen pixels.
 double MeanDifference(const ImgImage* a, const ImgImage* b, int left, int top, int right, int bottom) {
@@ -83,7 +57,7 @@ TEST(NewCareer, FromTheTitleMenuToTheMainScreen) {
   ASSERT_FALSE(window.empty()) << "the 640x480 game window did not appear";
   std::this_thread::sleep_for(500ms);
 
-  ImgImage* title = TakeScreenshot(program, "title.jpg");
+  ImgImage* title = TakeScreenshot(program, "title.png");
   ASSERT_NE(title, nullptr);
   ClickAt(window, 440, 194);  // New Career
 
@@ -98,7 +72,7 @@ TEST(NewCareer, FromTheTitleMenuToTheMainScreen) {
   ClickAt(window, 300, 225);  // the help of Handling
   PointAt(window, 100, 150);  // the pointer away from the bars and the help
 
-  ImgImage* skillPage = TakeScreenshot(program, "skills.jpg");
+  ImgImage* skillPage = TakeScreenshot(program, "skills.png");
   ASSERT_NE(skillPage, nullptr);
   // A bar is one pixel wider than its skill, from x 465: Handling (30) ends before x 496, Reflexes
   // (40) reaches on to x 505.
@@ -109,7 +83,7 @@ TEST(NewCareer, FromTheTitleMenuToTheMainScreen) {
   EXPECT_GT(MeanDifference(title, skillPage, 0, 208, 254, 468), 20) << "the help panel is missing";
   ClickAt(window, 535, 425);  // continue: only now that no free point is left
 
-  ImgImage* nationality = TakeScreenshot(program, "nationality.jpg");
+  ImgImage* nationality = TakeScreenshot(program, "nationality.png");
   ASSERT_NE(nationality, nullptr);
   EXPECT_GT(MeanDifference(title, nationality, 265, 123, 621, 379), 20) << "the nationality page did not open";
 
@@ -119,7 +93,7 @@ TEST(NewCareer, FromTheTitleMenuToTheMainScreen) {
   for (const char* key : {"shift+h", "a", "n", "s"}) Program::Key(key);
   std::this_thread::sleep_for(300ms);
 
-  ImgImage* named = TakeScreenshot(program, "named.jpg");
+  ImgImage* named = TakeScreenshot(program, "named.png");
   ASSERT_NE(named, nullptr);
   // The typed name replaced "Goalkeeper Name": the left of the name field changed, its right end
   // (where only the long default name reached) is empty now.
@@ -133,7 +107,7 @@ TEST(NewCareer, FromTheTitleMenuToTheMainScreen) {
   ClickAt(window, 340, 356);  // Start
   std::this_thread::sleep_for(500ms);
   ASSERT_TRUE(program.Running()) << "the program ended on the start button";
-  ImgImage* mainScreen = TakeScreenshot(program, "main.jpg");
+  ImgImage* mainScreen = TakeScreenshot(program, "main.png");
   ASSERT_NE(mainScreen, nullptr);
   EXPECT_GT(MeanDifference(named, mainScreen, 265, 123, 621, 379), 20) << "the nationality page is still shown";
   EXPECT_GT(MeanDifference(title, mainScreen, 265, 123, 621, 379), 20) << "back on the title menu";

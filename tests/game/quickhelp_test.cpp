@@ -6,6 +6,7 @@
 #include <string>
 
 #include "game/game.h"
+#include "tables/font_glyphs.h"
 
 namespace {
 
@@ -88,6 +89,8 @@ TEST(QuickHelp, ByScreenPointerHotspotAndState) {
        "Those are the statistics for the season that just ended."},
       {"the match has no quick help", ScreenId::Match, 100, 200, 1},
   };
+  KGraphic::SetScreenSize(640, 480, 16);
+  KBitmapFont font(nullptr, kSmallFontGlyphs);  // the widths come from the table
   std::memset(&gCareer, 0, sizeof gCareer);
   gCareer.leagueIndex = 0;
   gLeagues[0].teamCount = 18;  // the last league day is 34
@@ -101,6 +104,7 @@ TEST(QuickHelp, ByScreenPointerHotspotAndState) {
     gSubScreen = c.subScreen;
     gLeagueDay = c.leagueDay;
     EXPECT_EQ(std::string(QuickHelpText()), c.text) << c.what;
+    EXPECT_LE(font.MeasureWidth(c.text, 0), 640) << "wider than the upper bar: " << c.text;
   }
   gHoveredHotspot = 0;
 }

@@ -1,0 +1,154 @@
+// week_xtest.cpp: a new user's first week on the main screen, with real clicks and keys, read back
+// from screenshots with tesseract: the main screen with the tutorial, its help, a training plan that
+// spends points and raises a skill, a coach talk the points do not pay for, and back to the main screen.
+#include <algorithm>
+#include <cctype>
+
+#include "e2e.h"
+
+namespace {
+
+using e2e::ClickAt;
+using e2e::PointAt;
+using e2e::Program;
+using e2e::TakeScreenshot;
+using namespace std::chrono_literals;
+
+// What tesseract reads in a rectangle of a screenshot, lower-cased.
+class Reader {
+ public:
+  explicit Reader(Program& program) : program_(program) {}
+  // A screenshot kept as keepAs; false when none came.
+  bool Shoot(const char* keepAs) {
+    Img_Free(shot_);
+    shot_ = TakeScreenshot(program_, keepAs);
+    return shot_ != nullptr;
+  }
+  std::string Read(int left, int top, int right, int bottom) {
+    std::string text = e2e::ReadText(shot_, left, top, right, bottom, program_.Folder() / "ocr.png");
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    return text;
+  }
+  ~Reader() { Img_Free(shot_); }
+
+ private:
+  Program& program_;
+  ImgImage* shot_ = nullptr;
+};
+
+bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+TEST(Week, MainScreenTrainingAndACoachTalk) {
+  Program program("week");
+  program.Start();
+  std::string launcher = program.AwaitWindow(400, 300);
+  ASSERT_FALSE(launcher.empty()) << "the 400x300 launcher window did not appear";
+  ClickAt(launcher, 217, 202);  // "Fullscreen mode" off
+  ClickAt(launcher, 199, 272);  // start
+  std::string window = program.AwaitWindow(640, 480);
+  ASSERT_FALSE(window.empty()) << "the 640x480 game window did not appear";
+  std::this_thread::sleep_for(500ms);
+
+  // A new career: Handling 30 and 8 steps on each other skill use the 30 points; GERMANY's second
+  // weakest team; the name "Hans".
+  ClickAt(window, 440, 194);
+  const struct {
+    int y, clicks;
+  } skills[] = {{225, 6}, {252, 8}, {279, 8}, {306, 8}};
+  for (const auto& s : skills)
+    for (int i = 0; i < s.clicks; ++i) ClickAt(window, 592, s.y);
+  ClickAt(window, 535, 425);  // continue
+  ClickAt(window, 311, 180);  // GERMANY
+  ClickAt(window, 510, 225);
+  PointAt(window, 500, 440);
+  for (const char* key : {"shift+h", "a", "n", "s"}) Program::Key(key);
+  ClickAt(window, 340, 356);  // start
+  std::this_thread::sleep_for(500ms);
+  ASSERT_TRUE(program.Running());
+
+  Reader reader(program);
+  PointAt(window, 620, 20);  // away from every area with a hint
+  ASSERT_TRUE(reader.Shoot("main.png"));
+  std::string name = reader.Read(10, 300, 316, 322);
+  std::string team = reader.Read(10, 328, 321, 350);
+  std::string day = reader.Read(10, 444, 321, 466);
+  std::string popupTitle = reader.Read(160, 184, 480, 204);
+  EXPECT_TRUE(Has(name, "hans (18 years)")) << name;
+  EXPECT_TRUE(Has(team, "team:") && Has(team, "(germany)")) << team;
+  EXPECT_TRUE(Has(day, "current league day: 1")) << day;
+  EXPECT_TRUE(Has(popupTitle, "tutorial")) << popupTitle;
+
+  ClickAt(window, 200, 150);  // closes the tutorial, and nothing under it reacts
+  PointAt(window, 620, 20);
+  ASSERT_TRUE(reader.Shoot("main-closed.png"));
+  popupTitle = reader.Read(160, 184, 480, 204);
+  EXPECT_FALSE(Has(popupTitle, "tutorial")) << popupTitle;
+  std::string hint = reader.Read(0, 0, 640, 22);
+  EXPECT_TRUE(Has(hint, "move mouse over the screen")) << hint;
+
+  Program::Key("F1");
+  ASSERT_TRUE(reader.Shoot("main-help.png"));
+  popupTitle = reader.Read(160, 184, 480, 204);
+  EXPECT_TRUE(Has(popupTitle, "the main screen")) << popupTitle;
+  ClickAt(window, 200, 150);
+
+  // Training: the first slot takes Weights (7 points), Done applies it: Handling 30 + 1.25 = 31.
+  ClickAt(window, 481, 208);
+  PointAt(window, 620, 20);
+  ASSERT_TRUE(reader.Shoot("training.png"));
+  std::string left = reader.Read(300, 134, 621, 154);
+  std::string handling = reader.Read(312, 344, 575, 363);
+  EXPECT_TRUE(Has(left, "training points left: 50")) << left;
+  EXPECT_TRUE(Has(handling, "handling") && Has(handling, "30")) << handling;
+  ClickAt(window, 50, 190);   // the first slot
+  ClickAt(window, 100, 283);  // Weights
+  PointAt(window, 100, 283);
+  ASSERT_TRUE(reader.Shoot("training-plan.png"));
+  left = reader.Read(300, 134, 621, 154);
+  std::string description = reader.Read(308, 156, 624, 232);
+  EXPECT_TRUE(Has(left, "training points left: 43")) << left;
+  EXPECT_TRUE(Has(description, "build your muscles with weight training")) << description;
+  ClickAt(window, 211, 145);  // Done
+  PointAt(window, 620, 20);
+  ASSERT_TRUE(reader.Shoot("training-done.png"));
+  left = reader.Read(300, 134, 621, 154);
+  handling = reader.Read(312, 344, 575, 363);
+  EXPECT_TRUE(Has(left, "training points left: 43")) << left;
+  EXPECT_TRUE(Has(handling, "handling") && Has(handling, "31")) << handling;
+  ClickAt(window, 50, 70);  // back
+
+  // Contract: a new career has no Prestige Points, so even the smallest talk is refused.
+  ClickAt(window, 402, 417);
+  PointAt(window, 620, 20);
+  ASSERT_TRUE(reader.Shoot("contract.png"));
+  std::string contract = reader.Read(5, 140, 341, 205);
+  EXPECT_TRUE(Has(contract, "your current contract details")) << contract;
+  EXPECT_TRUE(Has(contract, "will expire in 3 years")) << contract;
+  ClickAt(window, 572, 428);  // the coach-talk tab
+  PointAt(window, 620, 20);
+  ASSERT_TRUE(reader.Shoot("coach.png"));
+  std::string talks = reader.Read(140, 268, 330, 356);  // the talks' names
+  EXPECT_TRUE(Has(talks, "small") && Has(talks, "exceptional")) << talks;
+  ClickAt(window, 100, 272);  // the small talk
+  PointAt(window, 620, 20);
+  ASSERT_TRUE(reader.Shoot("coach-refused.png"));
+  popupTitle = reader.Read(160, 184, 480, 204);
+  EXPECT_TRUE(Has(popupTitle, "not enough prestige points")) << popupTitle;
+  ClickAt(window, 200, 150);
+  ClickAt(window, 50, 70);  // back
+
+  PointAt(window, 620, 20);
+  ASSERT_TRUE(reader.Shoot("main-again.png"));
+  day = reader.Read(10, 444, 321, 466);
+  EXPECT_TRUE(Has(day, "current league day: 1")) << day;
+  std::string points = reader.Read(166, 356, 316, 402);
+  EXPECT_TRUE(Has(points, "43") && Has(points, "training points")) << points;
+  popupTitle = reader.Read(160, 184, 480, 204);
+  EXPECT_EQ(popupTitle.find("tutorial"), std::string::npos) << "the first run ended with the first closed popup";
+
+  EXPECT_EQ(program.Alerts(), "");
+  Program::Close(window);
+  EXPECT_EQ(program.AwaitExit(), 0);
+}
+
+}  // namespace
