@@ -38,9 +38,10 @@ constexpr struct {
 };
 constexpr const char* kInjuredLabel = "Injured";
 
-// The career ends after the last league day of the season of the retirement age; the comparison
-// also ends a career whose age has somehow passed that age instead of letting it run on.
-bool RetirementSeason() { return gCareer.age >= gCareer.retirementAge; }
+// The career ends after the last league day of the season of the retirement age. A career whose age
+// has passed that age (or whose retirement age lies beyond the 25 season rows, as a damaged savegame
+// may have it) ends too instead of running on into seasons that have no row.
+bool RetirementSeason() { return gCareer.age >= gCareer.retirementAge || gSeasonIndex >= kSeasonRows - 1; }
 
 void PrintCentered(KBitmapFont* font, const char* text, int32_t x1, int32_t x2, int32_t y) {
   if (font) font->PrintCentered(text, x1, x2, y, 0);

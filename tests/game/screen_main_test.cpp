@@ -190,6 +190,7 @@ TEST_F(MainScreen, NextMatchRulesInTheirOrder) {
     int16_t popup, screen;
     bool instantWeek;
     uint8_t weekFlagAfter, warnedAfter;
+    int16_t seasonIndex = 0;
   } cases[] = {
       {"the match", 20, 5, 15, 0, 4, 0, 50, 0, 8, false, 0, 0},
       {"16 unused points warn", 20, 5, 16, 0, 4, 0, 50, 5, 3, false, 1, 0},
@@ -208,6 +209,8 @@ TEST_F(MainScreen, NextMatchRulesInTheirOrder) {
       {"the retirement season's last day is played", 38, kLastDay, 10, 0, 7, 0, 80, 0, 8, false, 0, 0},
       {"an instant week on the career's last day ends the career", 38, kLastDay, 10, 0, 7, 0, 40, 0, 12, true, 0, 0},
       {"an instant week on the last day ends the season", 20, kLastDay, 10, 0, 7, 0, 40, 0, 10, true, 0, 0},
+      {"the career end after the 25th season, whatever the age", 30, kLastDay + 1, 10, 0, 7, 0, 80, 0, 12, false, 0,
+       0, kSeasonRows - 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -219,6 +222,7 @@ TEST_F(MainScreen, NextMatchRulesInTheirOrder) {
     gCareer.coachConsideration = c.consideration;
     gNotSelectedWarned = c.warned;
     gCareer.condition = c.condition;
+    gSeasonIndex = c.seasonIndex;
     Press(1);
     EXPECT_EQ(gPopupId, c.popup);
     EXPECT_EQ(gCurrentScreen, c.screen);
