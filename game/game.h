@@ -511,6 +511,11 @@ void DrawCurrentScreen();
 // The frame's logic: the left button and the pointer, popup closing, hover with its sound, F12, then
 // the current screen's logic.
 void UpdateCurrentScreen();
+// gCurrentScreen = screen, then EnterScreen.
+void ChangeScreen(ScreenId screen);
+// A screen logic's own read of the frame's input: gLeftClick, gMouseX and gMouseY; while the button is
+// up, the held-button wait gRepeatDelay starts afresh (300 ms).
+void ReadFrameInput();
 // Closes the open popup when the left button is down (gLeftClick), after its release; true when it did.
 bool CloseOpenPopupOnClick();
 // Finds the hovered hotspot at gMouseX, gMouseY; true when the hover sound is due (a hotspot other

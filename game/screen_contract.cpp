@@ -163,14 +163,11 @@ void DrawContractScreen() {
 // ---- Logic ---------------------------------------------------------------------------------------
 
 void UpdateContractScreen() {
-  gLeftClick = KControls::IsLeftButtonHeld() ? 1 : 0;
-  gMouseX = KControls::ReadPointerX();
-  gMouseY = KControls::ReadPointerY();
+  ReadFrameInput();
   ContractScreenLogic();
 }
 
 void ContractScreenLogic() {
-  if (!gLeftClick) gRepeatDelay = 300;
   gSelection = -1;
 
   if (gSubScreen == kContractTab &&
@@ -218,10 +215,7 @@ void ContractScreenLogic() {
   WaitForButtonRelease();
   PlaySound(gSoundClick);
   switch (gHoveredHotspot) {
-    case kBack:
-      gCurrentScreen = int16_t(ScreenId::Main);
-      EnterScreen();
-      break;
+    case kBack: ChangeScreen(ScreenId::Main); break;
     case kContractTabButton: gSubScreen = kContractTab; break;
     case kTalkTabButton: gSubScreen = kTalkTab; break;
     default: break;

@@ -51,11 +51,9 @@ void PrintCentered(KBitmapFont* font, const char* text, int32_t x1, int32_t x2, 
 // the season end after the season's last day, or the career end after the career's last season.
 void RunInstantWeek() {
   AdvanceLeagueDay();
-  int16_t next = int16_t(ScreenId::MatchReport);
-  if (gLeagueDay > LastLeagueDayOfUserLeague())
-    next = int16_t(RetirementSeason() ? ScreenId::CareerEnd : ScreenId::SeasonEnd);
-  gCurrentScreen = next;
-  EnterScreen();
+  ScreenId next = ScreenId::MatchReport;
+  if (gLeagueDay > LastLeagueDayOfUserLeague()) next = RetirementSeason() ? ScreenId::CareerEnd : ScreenId::SeasonEnd;
+  ChangeScreen(next);
   // Back in goal for next week, his second keeper on the bench.
   gPlayers[0].status = LineupStatus::Playing;
   int16_t team = gCareer.teamId;
@@ -68,8 +66,7 @@ void RunInstantWeek() {
 void PressNextMatch() {
   int16_t last = LastLeagueDayOfUserLeague();
   if (RetirementSeason() && gLeagueDay > last) {
-    gCurrentScreen = int16_t(ScreenId::CareerEnd);
-    EnterScreen();
+    ChangeScreen(ScreenId::CareerEnd);
   } else if (gCareer.trainingPoints > kUnusedPointsWarning && !gWeekFlag && gLeagueDay < last) {
     gPopupId = int16_t(PopupId::UnusedTrainingPoints);
     gWeekFlag = 1;
@@ -81,8 +78,7 @@ void PressNextMatch() {
     RunInstantWeek();
   } else {
     // On the last league day a user who was not warned that week plays, selected or not.
-    gCurrentScreen = int16_t(gLeagueDay > last ? ScreenId::SeasonEnd : ScreenId::Match);
-    EnterScreen();
+    ChangeScreen(gLeagueDay > last ? ScreenId::SeasonEnd : ScreenId::Match);
   }
 }
 
@@ -202,35 +198,22 @@ void DrawMainScreen() {
 // ---- Logic ---------------------------------------------------------------------------------------
 
 void UpdateMainScreen() {
-  gLeftClick = KControls::IsLeftButtonHeld() ? 1 : 0;
-  gMouseX = KControls::ReadPointerX();
-  gMouseY = KControls::ReadPointerY();
+  ReadFrameInput();
   MainScreenLogic();
 }
 
 void MainScreenLogic() {
-  if (!gLeftClick) gRepeatDelay = 300;
   if (gHoveredHotspot <= 0 || !gLeftClick) return;
   WaitForButtonRelease();
   PlaySound(gSoundClick);
   switch (gHoveredHotspot) {
     case kNextMatch: PressNextMatch(); break;
-    case kTraining:
-      gCurrentScreen = int16_t(ScreenId::Training);
-      EnterScreen();
-      break;
-    case kStats:
-      gCurrentScreen = int16_t(ScreenId::Stats);
-      EnterScreen();
-      break;
-    case kContract:
-      gCurrentScreen = int16_t(ScreenId::Contract);
-      EnterScreen();
-      break;
+    case kTraining: ChangeScreen(ScreenId::Training); break;
+    case kStats: ChangeScreen(ScreenId::Stats); break;
+    case kContract: ChangeScreen(ScreenId::Contract); break;
     case kOptions:
       gPreviousScreen = int16_t(ScreenId::Main);
-      gCurrentScreen = int16_t(ScreenId::Options);
-      EnterScreen();
+      ChangeScreen(ScreenId::Options);
       break;
     default: break;
   }

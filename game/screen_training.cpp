@@ -279,14 +279,11 @@ void DrawTrainingScreen() {
 // ---- Logic ---------------------------------------------------------------------------------------
 
 void UpdateTrainingScreen() {
-  gLeftClick = KControls::IsLeftButtonHeld() ? 1 : 0;
-  gMouseX = KControls::ReadPointerX();
-  gMouseY = KControls::ReadPointerY();
+  ReadFrameInput();
   TrainingScreenLogic();
 }
 
 void TrainingScreenLogic() {
-  if (!gLeftClick) gRepeatDelay = 300;
 
   if (gLeftClick && IsPointInRect(gMouseX, gMouseY, kStripLeft, kStripTop, kStripRight, kStripBottom)) {
     PlaySound(gSoundClick);
@@ -314,10 +311,7 @@ void TrainingScreenLogic() {
   PlaySound(gSoundClick);
   WaitForButtonRelease();
   switch (gHoveredHotspot) {
-    case kBack:
-      gCurrentScreen = int16_t(ScreenId::Main);
-      EnterScreen();
-      break;
+    case kBack: ChangeScreen(ScreenId::Main); break;
     case kDone: ApplyTrainingPlan(); break;
     case kReset:
       for (int s = 0; s < kTrainingSlots; ++s) gTrainingPlan[s] = TrainingType::None;

@@ -65,6 +65,18 @@ void EnterScreen() {
   if (screen && screen->enter) screen->enter();
 }
 
+void ChangeScreen(ScreenId screen) {
+  gCurrentScreen = int16_t(screen);
+  EnterScreen();
+}
+
+void ReadFrameInput() {
+  gLeftClick = KControls::IsLeftButtonHeld() ? 1 : 0;
+  gMouseX = KControls::ReadPointerX();
+  gMouseY = KControls::ReadPointerY();
+  if (!gLeftClick) gRepeatDelay = 300;
+}
+
 void DrawCurrentScreen() {
   const ScreenFunctions* screen = CurrentScreen();
   if (screen && screen->draw) screen->draw();

@@ -273,10 +273,9 @@ TEST_F(MainScreen, TheOtherButtonsAndAHoverWithoutAPress) {
   gCurrentScreen = int16_t(ScreenId::Main);
   gHoveredHotspot = 1;
   gLeftClick = 0;
-  gRepeatDelay = 100;
   MainScreenLogic();
   EXPECT_EQ(gCurrentScreen, int16_t(ScreenId::Main));
-  EXPECT_EQ(gRepeatDelay, 300);
+  EXPECT_EQ(gPopupId, 0);
 }
 
 }  // namespace
