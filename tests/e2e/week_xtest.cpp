@@ -1,6 +1,7 @@
 // week_xtest.cpp: a new user's first week on the main screen, with real clicks and keys, read back
 // from screenshots with tesseract: the main screen with the tutorial, its help, a training plan that
-// spends points and raises a skill, a coach talk the points do not pay for, and back to the main screen.
+// spends points and raises a skill, a coach talk the points do not pay for, back to the main screen,
+// and the next-match button's warning about unspent points.
 #include <algorithm>
 #include <cctype>
 
@@ -145,6 +146,13 @@ TEST(Week, MainScreenTrainingAndACoachTalk) {
   EXPECT_TRUE(Has(points, "43") && Has(points, "training points")) << points;
   popupTitle = reader.Read(160, 184, 480, 204);
   EXPECT_EQ(popupTitle.find("tutorial"), std::string::npos) << "the first run ended with the first closed popup";
+
+  // 43 Training Points unspent: the next-match button warns first.
+  ClickAt(window, 551, 116);
+  PointAt(window, 620, 20);
+  ASSERT_TRUE(reader.Shoot("next-match.png"));
+  popupTitle = reader.Read(160, 184, 480, 204);
+  EXPECT_TRUE(Has(popupTitle, "warning: you have unused training points")) << popupTitle;
 
   EXPECT_EQ(program.Alerts(), "");
   Program::Close(window);
