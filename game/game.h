@@ -646,6 +646,8 @@ void UpdateMainScreen();
 void MainScreenLogic();
 // The last league day of the user's league, 2n - 2 for its n first-division teams (0 without a league).
 int16_t LastLeagueDayOfUserLeague();
+// The word under the condition gauge: "Excellent", "Good", "Average", "Bad" or "Injured".
+const char* ConditionLabel(int16_t condition);
 
 // ---- screen_options.cpp: screen 4 ----------------------------------------------------------------
 // The options picture, the fourteen hotspots, no slot selected, the slot labels.

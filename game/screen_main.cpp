@@ -22,7 +22,7 @@ static_assert(std::size(kMainHotspots) == 5 && IdsRunFromOne(kMainHotspots), "ma
 
 constexpr int16_t kNextMatch = 1, kTraining = 2, kStats = 3, kContract = 4, kOptions = 5;
 
-constexpr int16_t kFitCondition = 50;       // below it the user does not play
+constexpr int16_t kFitCondition = 50;          // below it the user does not play
 constexpr int16_t kSelectedConsideration = 4;  // the coach picks him from this consideration on
 constexpr int16_t kUnusedPointsWarning = 15;   // more Training Points than this are worth a warning
 
@@ -83,6 +83,12 @@ void PressNextMatch() {
 }
 
 }  // namespace
+
+const char* ConditionLabel(int16_t condition) {
+  for (const auto& row : kConditionLabels)
+    if (condition > row.above) return row.text;
+  return kInjuredLabel;
+}
 
 int16_t LastLeagueDayOfUserLeague() {
   int16_t league = gCareer.leagueIndex;
@@ -151,14 +157,8 @@ void DrawMainScreen() {
   if (KGraphic* picture = gPictureSlots[3].picture; picture && 2 * k > 25)
     picture->PaintRegion(640, float(287 - 2 * k), 727, 262, 553, int16_t(359 - 2 * k), 0, 0);
 
-  const char* label = kInjuredLabel;
-  for (const auto& row : kConditionLabels)
-    if (gCareer.condition > row.above) {
-      label = row.text;
-      break;
-    }
   KGraphic::ChooseTint(0, 0, 0, 1.0f);  // the next print only: prints leave the colour white
-  PrintCentered(gSmallFont, label, 540, 620, 418);
+  PrintCentered(gSmallFont, ConditionLabel(gCareer.condition), 540, 620, 418);
 
   if (gCareer.face > 0) DrawPictureSlot(4, 142, 21, 1, 0, 1.0f, 1.0f);
 

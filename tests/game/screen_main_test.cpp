@@ -278,4 +278,13 @@ TEST_F(MainScreen, TheOtherButtonsAndAHoverWithoutAPress) {
   EXPECT_EQ(gPopupId, 0);
 }
 
+TEST(MainScreenLabels, TheConditionLabelByItsBounds) {
+  const struct {
+    int16_t condition;
+    const char* label;
+  } labels[] = {{25, "Injured"}, {40, "Injured"}, {41, "Bad"},       {55, "Bad"},       {56, "Average"},
+                {75, "Average"}, {76, "Good"},   {90, "Good"},      {91, "Excellent"}, {100, "Excellent"}};
+  for (const auto& l : labels) EXPECT_STREQ(ConditionLabel(l.condition), l.label) << l.condition;
+}
+
 }  // namespace
