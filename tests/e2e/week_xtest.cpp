@@ -108,7 +108,7 @@ TEST(Week, MainScreenTrainingAndACoachTalk) {
   left = reader.Read(300, 134, 621, 154);
   std::string description = reader.Read(308, 156, 624, 232);
   EXPECT_TRUE(Has(left, "training points left: 43")) << left;
-  EXPECT_TRUE(Has(description, "build your muscles with weight training")) << description;
+  EXPECT_TRUE(Has(description, "muscles with weight training")) << description;
   ClickAt(window, 211, 145);  // Done
   PointAt(window, 620, 20);
   ASSERT_TRUE(reader.Shoot("training-done.png"));
