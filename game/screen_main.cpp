@@ -20,6 +20,9 @@ constexpr HotspotRow kMainHotspots[] = {
 };
 static_assert(std::size(kMainHotspots) == 5 && IdsRunFromOne(kMainHotspots), "main screen: ids 1..5");
 
+// The face whose picture this screen put into slot 4 (the slot may have been emptied since).
+int16_t gFaceInSlot;
+
 constexpr int16_t kNextMatch = 1, kTraining = 2, kStats = 3, kContract = 4, kOptions = 5;
 
 constexpr int16_t kFitCondition = 50;          // below it the user does not play
@@ -106,9 +109,12 @@ void EnterMainScreen() {
   LoadPictureIntoSlot(5, "gfx\\main2.jpg", 0);
   DefineHotspots(kMainHotspots, 6);
   if (gCareer.face > 0) {
+    // A career loaded over another brings its own face: the picture of the other face gives way.
+    if (gCareer.face != gFaceInSlot) FreePictureSlot(4);
     char face[32];
     std::snprintf(face, sizeof face, "gfx\\gface%d.jpg", int(gCareer.face));
     LoadPictureIntoSlot(4, face, 0);
+    gFaceInSlot = gCareer.face;
   }
   RunMainScreenEntryChecks();
   gPreviousScreen = 0;

@@ -196,6 +196,16 @@ TEST_F(Screens, PicturesGoIntoTheirSlotsAndStayUntilAScreenEmptiesThem) {
   Enter(ScreenId::Main);
   EXPECT_EQ(TakenSlots(), (std::vector<int>{1, 2, 3, 4, 5}));
   EXPECT_EQ(gPictureSlots[3].picture, mainPicture);  // entering again keeps what it finds
+  // A mark on the face's slot shows whether its picture was loaded again: the same face keeps it,
+  // another face (a career loaded over this one) replaces it.
+  gPictureSlots[4].frameWidth = 77;
+  Enter(ScreenId::Main);
+  EXPECT_EQ(gPictureSlots[4].frameWidth, 77);
+  gCareer.face = 7;
+  Enter(ScreenId::Main);
+  EXPECT_EQ(TakenSlots(), (std::vector<int>{1, 2, 3, 4, 5}));
+  EXPECT_NE(gPictureSlots[4].frameWidth, 77) << "the other face's picture stayed";
+  gCareer.face = 4;
 
   Enter(ScreenId::Match);
   EXPECT_EQ(TakenSlots(), (std::vector<int>{1, 2, 4, 5, 6, 7, 8}));
