@@ -132,6 +132,11 @@ class Program {
 
   bool Running() { return pid_ > 0 && waitpid(pid_, nullptr, WNOHANG) == 0; }
 
+  // Sends the running program a signal, as the desktop or a terminal does at logout or on Ctrl+C.
+  void Signal(int signal) {
+    if (pid_ > 0) kill(pid_, signal);
+  }
+
   std::string Alerts() const {
     std::ifstream in(folder_ / "alerts.log");
     return std::string(std::istreambuf_iterator<char>(in), {});
