@@ -159,7 +159,22 @@ TEST_F(NamesTest, PicksFromThePoolOfTheNationality) {
     EXPECT_EQ(NamePoolOfNationality(c.nationality), c.pool) << c.nationality;
     for (int round = 0; round < 20; ++round) {
       gPlayers[5].nationality = c.nationality;
+      uint32_t before = gRandomState;
       PickPlayerName(5);
+      // Draw by draw: first names over indices 0..387 until one of the pool, then surnames over
+      // 0..5621 (none for the chinese pool), and nothing else.
+      uint32_t after = gRandomState;
+      SeedRandom(before);
+      int16_t first, surname = -1;
+      do first = int16_t(DrawRandom() % (kFirstNamesRead + 1));
+      while (gFirstNames[first].pool != c.pool);
+      if (c.pool != NamePool::Chinese) {
+        do surname = int16_t(DrawRandom() % (kSurnamesRead + 1));
+        while (gSurnames[surname].pool != c.pool);
+      }
+      EXPECT_EQ(gPlayers[5].firstName, first) << c.nationality;
+      EXPECT_EQ(gPlayers[5].surname, surname) << c.nationality;
+      EXPECT_EQ(gRandomState, after) << c.nationality;
       EXPECT_EQ(gFirstNames[gPlayers[5].firstName].pool, c.pool) << c.nationality;
       if (c.pool == NamePool::Chinese) {
         EXPECT_EQ(gPlayers[5].surname, -1);
