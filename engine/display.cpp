@@ -22,6 +22,8 @@ uint8_t KDisplay::hasSwapControl;
 bool (*KDisplay::swapIntervalProc)(int interval);
 uint8_t KDisplay::hasRectTextures;
 uint32_t KDisplay::lastPresentMs;
+uint32_t KDisplay::inactiveWaitMs;
+bool KDisplay::inInactiveWait;
 
 KDisplay::KDisplay() {
   isFullscreen = 0;
@@ -155,11 +157,24 @@ void KDisplay::PresentFrame(uint8_t waitWhileInactive, uint8_t resetView) {
 
   if (waitWhileInactive && window && !Win_IsForeground()) {
     // The whole game stands still until the window is in front again or gone.
+    bool outermost = !inInactiveWait;
+    inInactiveWait = true;
+    uint32_t waitStart = KSystem::ReadClockMs();
     while (Win_Exists() && !Win_IsForeground()) {
       WinMessage message = Win_TakeMessage(true);
       if (message != WinMessage::Quit) HandleWindowMessage(message);
     }
+    if (outermost) {
+      inactiveWaitMs += KSystem::ReadClockMs() - waitStart;
+      inInactiveWait = false;
+    }
   }
+}
+
+uint32_t KDisplay::TakeInactiveWaitMs() {
+  uint32_t waited = inactiveWaitMs;
+  inactiveWaitMs = 0;
+  return waited;
 }
 
 void KDisplay::SwitchScreenMode(uint8_t fullscreen) {

@@ -36,6 +36,11 @@ class KDisplay {
   static void InitPerspectiveView(int width, int height);
   static void LoadPerspectiveFrustum(double fovy, double aspect, double zNear, double zFar);
 
+  // Milliseconds the presents have waited while another window was in front since the last call (the
+  // count then starts again from 0). Timers that must stand still while the game waits add it to their
+  // stamps.
+  static uint32_t TakeInactiveWaitMs();
+
   static bool IsFullscreen() { return isFullscreen != 0; }
   static int16_t WindowWidth() { return windowWidth; }
   static int16_t WindowHeight() { return windowHeight; }
@@ -56,4 +61,6 @@ class KDisplay {
   static bool (*swapIntervalProc)(int interval);
   static uint8_t hasRectTextures;
   static uint32_t lastPresentMs;
+  static uint32_t inactiveWaitMs;  // waited behind another window, not yet taken
+  static bool inInactiveWait;      // a present is waiting: a present inside it (a paint) adds nothing
 };

@@ -285,6 +285,20 @@ enum class PopupId : int16_t {
 enum class MatchSpeed : int16_t { Stopped = 0, Paused = 1, Slow = 2, Normal = 3, Fast = 4, Instant = 5 };
 // The values of gMatchHalf.
 enum class MatchHalf : int16_t { FirstHalf = 0, SecondHalf = 1, FullTime = 2 };
+// The values of gPendingShot: the kind of the shot at the user's goal that waits for its save.
+enum class ShotType : int16_t {
+  None = 0,
+  Counterattack = 1,
+  FreeKick = 2,
+  SideAttack = 3,
+  CornerHeader = 4,  // the shooter's heading counts; his shooting for every other kind
+  LongShot = 5,
+  Penalty = 6
+};
+// How a pending shot is played: decided afresh in every frame from the speed and the preferences.
+enum class SaveMode : int16_t { Arcade = 0, Strategic = 1, Instant = 2 };
+constexpr int kMatchFixtureSlots = 10;  // the match finds the user's fixture among the day's first ten
+constexpr int kMaxSubstitutions = 3;    // a side's substitutions in one match
 
 // The trainings a plan slot can hold (TrainingType::None: an empty slot). The values are stored in
 // the savegame's plan block.
@@ -693,26 +707,87 @@ void ContractScreenLogic();
 int16_t CoachTalkCost(int16_t talk);
 
 // ---- screen_match.cpp: screen 8 ------------------------------------------------------------------
-// The match music, pictures and hotspots, the match state's resets, then the set-up (SetUpMatch).
+// The match music, pictures and hotspots, then the set-up (SetUpMatch). A user's team without a
+// fixture among the day's first ten plays the week without a match instead.
 void EnterMatchScreen();
+// The screen with the match clock running in the middle of its drawing.
+void DrawMatchScreen();
+// One side's line-up (side 0 home, 1 away) with its anchor at x, y: 17 rows, the bench 15 px lower.
+void DrawLineupPanel(int16_t side, int16_t x, int16_t y);
+// Reads the left button and the pointer, then runs UpdateMatchScreenOnInput.
+void UpdateMatchScreen();
+// The logic on this frame's gLeftClick and gHoveredHotspot: the save's clicks, then the continue
+// button at full time or a speed button.
+void UpdateMatchScreenOnInput();
+// The continue button's work: the score into the fixture, the table, the league day, the season row,
+// then the match report.
+void EndMatch();
+// The match screen is current and its clock has started: F4 must not set the match up again.
+bool MatchHasKickedOff();
 
 // ---- match_setup.cpp: the match's set-up and its state -------------------------------------------
-// The rest of the entry: fixture, line-ups, planned chances, card thresholds, opening text.
+// The entry without its music, pictures and hotspots: the match state's resets, the fixture, the
+// line-ups, the planned chances, the card thresholds and the opening text.
 void SetUpMatch();
+// The first of the first `slots` fixtures of the day (in the user's league) that the user's team
+// plays, or -1; slots beyond the day's fixtures (half the league's teams, at most 14) are not read.
+int16_t FindUserFixtureSlot(int16_t day, int16_t slots);
+// The user's side in the line-ups: 0 when his team is gHomeTeam, else 1.
+int16_t UserMatchSide();
 
 // ---- match_clock.cpp: the match minute by minute -------------------------------------------------
+// The clock's part of a frame: the minute tick with its events and rating drifts, kick-off, half time
+// and full time, then the hand-over of a pending shot to the save that the speed and the preferences
+// choose. True when the half or the match ended in this frame (its drawing ends there, no save).
+bool RunMatchClock();
+// The time the game stood still behind another window is added to the match's stamps (the clock's
+// gPhaseTimer, the blink's gBlinkTimer), so that nothing runs on over it; each frame, first.
+void HoldMatchTimersOverWaits();
+// Milliseconds of the match's clock (KSystem::ReadClockMs, or the test's).
+uint32_t ReadMatchClockMs();
+// The milliseconds the game stood still behind another window since the last call.
+uint32_t TakeMatchWaitMs();
+// Tests: the clock the match reads and the wait behind other windows it is told; null restores
+// KSystem::ReadClockMs and KDisplay::TakeInactiveWaitMs.
+void SetMatchClockForTests(uint32_t (*clock)(), uint32_t (*takeWait)());
 
 // ---- match_events.cpp: the events of a match minute ----------------------------------------------
+// Cards, injuries, substitutions, the user's team's goals and the opponent's shots of one minute.
+void RunMatchMinuteEvents();
 
 // ---- match_save.cpp: the save difficulty, the outcome and the instant save -----------------------
+// The band k of a Save Difficulty: 0 below 25, 1 for 25..49, 2 for 50..74, 3 from 75.
+int16_t SaveBand(int16_t saveDifficulty);
+// The pending shot went in: the score, the shooter, the user's rating and Prestige Points (the
+// mode's loss), gPrestigeStep and gPrestigeLost; the goal sound.
+void ApplyGoalOutcome(SaveMode mode);
+// The pending shot was saved: the season's saves, the Prestige Points, the rating; the save sound.
+void ApplySaveOutcome();
+// The instant save: the shot settled at once against the keeper's skills, one commentary line.
+void ResolveInstantSave();
+// The result panel of the arcade and strategic saves over the save panel.
+void DrawSaveResultPanel(SaveMode mode);
 
 // ---- match_arcade.cpp: the arcade save -----------------------------------------------------------
+// The arcade save of the pending shot, every frame while it is played.
+void RunArcadeSave();
+// Its clicks in the match's logic; true when one acted (the frame's logic ends).
+bool UpdateArcadeSaveClicks();
 
 // ---- match_strategic.cpp: the strategic save -----------------------------------------------------
+// The strategic save of the pending shot, every frame while it is played.
+void RunStrategicSave();
+// Its clicks in the match's logic; true when one acted (the frame's logic ends).
+bool UpdateStrategicSaveClicks();
 
 // ---- screen_matchreport.cpp: screen 9 ------------------------------------------------------------
 // The TV picture; the relegation mark is cleared.
 void EnterMatchReportScreen();
+// The TV picture, the skip line and the report's text of this frame.
+void DrawMatchReport();
+// The report's text of this frame into text: the result, the last league day's verdict (which may
+// set gUserTeamRelegated), and while gBlinkOn the headline; also sets gHomeTeam and gAwayTeam.
+void WriteMatchReportText(char* text, size_t size);
 // A click goes back to the main screen.
 void UpdateMatchReportScreen();
 
@@ -847,8 +922,27 @@ extern int16_t gHomeScore;
 extern int16_t gAwayScore;
 extern int16_t gHomeSubsUsed;  // at most 3 each
 extern int16_t gAwaySubsUsed;
-extern int16_t gPendingShot;   // the shot waiting for its save, 0 none
+extern int16_t gPendingShot;   // ShotType of the shot waiting for its save, 0 none
 extern int16_t gSavePhase;     // phase of the current save
+extern int16_t gHomeChances;   // planned goal chances: a side's chance is played while its score is lower
+extern int16_t gAwayChances;
+extern int16_t gHomeCardThreshold;  // a side is booked when rand()%20 exceeds it: home 1..4, away 0..3
+extern int16_t gAwayCardThreshold;
+
+// ---- match_clock.cpp -----------------------------------------------------------------------------
+extern int16_t gStoppageTime;  // the current half's stoppage minutes, 0..3
+
+// ---- match_events.cpp ----------------------------------------------------------------------------
+extern int16_t gShooter;       // the player id of the pending shot's shooter
+extern int16_t gShooterSide;   // the side that took it (0 home, 1 away): the side that scores
+
+// ---- match_save.cpp ------------------------------------------------------------------------------
+extern int16_t gSaveDifficulty;  // the pending shot's Save Difficulty in percent; 0 until worked out
+extern int16_t gPrestigeStep;    // the last outcome: a save -k, a goal k + 1 (k its band)
+extern int16_t gPrestigeLost;    // the Prestige Points the last goal took (old balance - new)
+
+// ---- match_arcade.cpp ----------------------------------------------------------------------------
+extern int16_t gArcadeDistance;  // gloves to ball at the end of the flight; 0 at every new shot
 
 // ---- shell.cpp: the Engine objects every screen shares (null = missing) --------------------------
 extern KDisplay* gWindow;

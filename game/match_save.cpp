@@ -1,1 +1,141 @@
-// match_save.cpp: the saves' shared part (save mode, Save Difficulty, outcome) and the instant save.
+// match_save.cpp: the saves' shared part: the Save Difficulty's bands, the outcome of a goal and of a
+// save, the result panel of the arcade and strategic saves, and the instant save.
+#include <cstdio>
+
+#include "game/game.h"
+
+int16_t gSaveDifficulty;
+int16_t gPrestigeStep;
+int16_t gPrestigeLost;
+
+namespace {
+
+constexpr int kSaveTextLimit = 129;  // a save's commentary holds at most 128 characters
+constexpr int16_t kMatchPictureSlot = 6;
+
+MatchLineupEntry& UserEntry() { return gLineups[UserMatchSide()][0]; }
+
+bool IsPlayerId(int16_t p) { return p >= 0 && p < kPlayerCount; }
+
+// The shooter's skill for the kind of shot: his heading for a corner header, his shooting otherwise.
+int16_t ShooterSkill() {
+  if (!IsPlayerId(gShooter)) return 0;
+  const PlayerRecord& p = gPlayers[gShooter];
+  return gPendingShot == int16_t(ShotType::CornerHeader) ? p.heading : p.shooting;
+}
+
+// The Prestige Points a goal of band k takes: 5, 4, 3, 2 in the arcade and strategic saves (the
+// balance less 1.25 x (4 - k), truncated), 8, 6, 4, 2 in the instant save; the balance stays at least 0.
+int16_t PrestigeAfterGoal(int16_t balance, int16_t k, SaveMode mode) {
+  int16_t after = mode == SaveMode::Instant ? int16_t(balance - 2 * (4 - k))
+                                            : int16_t(double(balance) - 1.25 * (4 - k));
+  return after < 0 ? int16_t(0) : after;
+}
+
+void PaintMatchRegion(float left, float top, float right, float bottom, int16_t x, int16_t y) {
+  if (KGraphic* picture = gPictureSlots[kMatchPictureSlot].picture)
+    picture->PaintRegion(left, top, right, bottom, x, y, 0, 0);
+}
+
+void PrintCentredSmall(const char* text, int32_t y, bool black) {
+  if (!gSmallFont) return;
+  if (black) KGraphic::ChooseTint(0, 0, 0, 1.0f);
+  gSmallFont->PrintCentered(text, 0, 640, y, 0);
+}
+
+}  // namespace
+
+int16_t SaveBand(int16_t saveDifficulty) { return int16_t(saveDifficulty / 25); }
+
+void ApplyGoalOutcome(SaveMode mode) {
+  PlaySound(gSoundGoal);
+  int16_t k = SaveBand(gSaveDifficulty);
+  gPrestigeStep = int16_t(k + 1);
+  int16_t before = gCareer.prestigePoints;
+  gCareer.prestigePoints = PrestigeAfterGoal(before, k, mode);
+  gPrestigeLost = int16_t(before - gCareer.prestigePoints);
+
+  MatchLineupEntry& user = UserEntry();
+  user.rating = int16_t(user.rating - 1);
+  if (user.rating < 3) user.rating = 3;
+
+  if (IsPlayerId(gShooter)) ++gPlayers[gShooter].goals;
+  // The side that took the shot scores.
+  int side = gShooterSide == 0 ? 0 : 1;
+  if (side == 0)
+    ++gHomeScore;
+  else
+    ++gAwayScore;
+  for (MatchLineupEntry& e : gLineups[side]) {
+    if (e.player != gShooter) continue;
+    ++e.goals;
+    ++e.rating;  // no upper limit: a 10 becomes 11
+    break;
+  }
+}
+
+void ApplySaveOutcome() {
+  PlaySound(gSoundSave);
+  if (gSeasonIndex >= 0 && gSeasonIndex < kSeasonRows) ++gCareer.seasons[gSeasonIndex].saves;
+  int16_t k = SaveBand(gSaveDifficulty);
+  gPrestigeStep = int16_t(-k);
+  gCareer.prestigePoints = int16_t(gCareer.prestigePoints + 2 * k + 1);
+  MatchLineupEntry& user = UserEntry();
+  user.rating = int16_t(user.rating + 1);
+  if (user.rating > 10) user.rating = 10;
+}
+
+void ResolveInstantSave() {
+  ShotType type = ShotType(gPendingShot);
+  int16_t d = int16_t(ShooterSkill() / 1.25 + DrawRandom() % 39);
+  if (type == ShotType::Penalty || type == ShotType::CornerHeader) d = int16_t(d + 25);
+  if (d > 99) d = 99;
+  if (d < 10) d = 10;
+  gSaveDifficulty = d;
+
+  bool handlingAndJumping =
+      type == ShotType::Counterattack || type == ShotType::SideAttack || type == ShotType::LongShot;
+  int16_t keeper = int16_t(gCareer.handling + (handlingAndJumping ? gCareer.jumping : gCareer.reflexes));
+  // Beaten by the bar, or by luck in a quarter of the shots he would stop.
+  bool goal = keeper < d + 45 * gPrefs.difficulty || DrawRandom() % 100 < 25;
+
+  if (goal) {
+    ApplyGoalOutcome(SaveMode::Instant);
+    std::snprintf(gTextBuffer, kSaveTextLimit, "You've taken a goal. \nPrestige Points Lost %d", gPrestigeLost);
+  } else {
+    ApplySaveOutcome();
+    std::snprintf(gTextBuffer, kSaveTextLimit, "You've made a save. \nPrestige Points Gained %d",
+                  2 * SaveBand(d) + 1);
+  }
+  gPendingShot = 0;
+  gSavePhase = 0;
+  gHotspotCount = 6;
+}
+
+void DrawSaveResultPanel(SaveMode mode) {
+  char line[64];
+  if (gBlinkOn) PrintCentredSmall("Press Mouse To Continue", 114, false);
+  int16_t k = SaveBand(gSaveDifficulty);
+  if (gPrestigeStep <= 0) {
+    PaintMatchRegion(0, 760, 268, 987, 187, 129);
+    std::snprintf(line, sizeof line, "Prestige Points Gained %d", 2 * k + 1);
+  } else {
+    PaintMatchRegion(268, 760, 536, 987, 187, 129);
+    std::snprintf(line, sizeof line, "Prestige Points Lost %d", gPrestigeLost);
+  }
+  PrintCentredSmall(line, 317, true);
+  std::snprintf(line, sizeof line, "Actual Prestige Points %d", gCareer.prestigePoints);
+  PrintCentredSmall(line, 331, true);
+
+  // The label strip: a save's label by its band, a goal's one or two places further down (the
+  // strategic save shows none for band 0). Band 3 has no label.
+  if (gSaveDifficulty >= 75) return;
+  int16_t top = -1;
+  if (gPrestigeStep <= 0)
+    top = int16_t(502 + 30 * k);
+  else if (mode == SaveMode::Arcade)
+    top = int16_t(592 + 30 * k);
+  else if (k > 0)
+    top = int16_t(562 + 30 * k);
+  if (top >= 0) PaintMatchRegion(608, float(top), 830, float(top + 30), 210, 283);
+}

@@ -1,9 +1,16 @@
-// screen_match.cpp: screen 8, the match: its entry and hotspots.
+// screen_match.cpp: screen 8, the match: its entry and hotspots, the drawing with the clock in its
+// middle, the line-up panels, the speed buttons and the end of the match.
+//
+// Index: hotspot rows; drawing helpers; the week without a match; entry; drawing; line-up panel;
+// logic; the end of the match.
+#include <cstdio>
 #include <iterator>
 
 #include "game/game.h"
 
 namespace {
+
+constexpr int16_t kPictureSlot = 6;  // "gfx\match.jpg": every blit of the screen
 
 // Ids 6..8 lie outside the match's hotspot count until a strategic save raises it.
 constexpr HotspotRow kMatchHotspots[] = {
@@ -19,11 +26,105 @@ constexpr HotspotRow kMatchHotspots[] = {
 // The table also holds the three saving styles, which lie beyond the hotspot count.
 static_assert(std::size(kMatchHotspots) == 8 && IdsRunFromOne(kMatchHotspots), "match: ids 1..8");
 
+constexpr uint32_t kBlinkMs = 500;
+constexpr int kPanelRows = 17;   // the eleven and the bench; entry 17 is never shown
+constexpr int kFirstBenchRow = 11;
+
+// ---- Drawing helpers -----------------------------------------------------------------------------
+
+void PaintMatchRegion(float left, float top, float right, float bottom, int16_t x, int16_t y) {
+  if (KGraphic* picture = gPictureSlots[kPictureSlot].picture)
+    picture->PaintRegion(left, top, right, bottom, x, y, 0, 0);
+}
+
+// A hotspot's lit image at its place, faded to opacity alpha.
+void PaintFadedHotspot(int16_t id, float alpha) {
+  KGraphic* picture = gPictureSlots[kPictureSlot].picture;
+  if (!picture || id <= 0 || id >= kHotspotSlots) return;
+  const Hotspot& h = gHotspots[id];
+  picture->PaintRegionTransformed(h.srcX, h.srcY, float(h.srcX + h.width), float(h.srcY + h.height), h.x, h.y,
+                                  0.0f, 1.0f, alpha, 0, 0);
+}
+
+void White() { KGraphic::ChooseTint(1.0f, 1.0f, 1.0f, 1.0f); }
+
+// The colour of a role's box in the line-up panel.
+struct RoleColour {
+  float r, g, b;
+};
+constexpr RoleColour kRoleColours[4] = {
+    {0.0f, 0.6f, 0.0f},  // Goalkeeper
+    {0.0f, 0.0f, 0.6f},  // Defender
+    {1.0f, 0.4f, 0.0f},  // Midfielder
+    {0.9f, 0.0f, 0.0f},  // Forward
+};
+
+// ---- The week without a match --------------------------------------------------------------------
+
+// The user's team has no fixture among the day's first ten (a first division of more than 20 teams):
+// the week passes as one he does not play. His fixture, wherever it lies in the day, is simulated with
+// his second keeper in goal, and the league day is told that it has been played.
+void PlayWeekWithoutMatch() {
+  int16_t slot = FindUserFixtureSlot(gLeagueDay, kFixturesPerDay);
+  if (slot >= 0) {
+    gPlayers[0].status = LineupStatus::Bench;
+    int16_t second = gTeams[gCareer.teamId].squad[1];
+    if (second > 0 && second < kPlayerCount) {
+      gPlayers[second].status = LineupStatus::Playing;
+      ++gPlayers[second].played;
+    }
+    SimulateFixture(gCareer.leagueIndex, gLeagueDay, slot);
+    gUserFixturePlayed = 1;
+  }
+  AdvanceLeagueDay();
+  int16_t lastDay = int16_t(2 * gLeagues[gCareer.leagueIndex].teamCount - 2);
+  gCurrentScreen = int16_t(gLeagueDay > lastDay ? ScreenId::SeasonEnd : ScreenId::MatchReport);
+  EnterScreen();
+}
+
+// ---- The end of the match ------------------------------------------------------------------------
+
+// Everybody who played gets one match: the players still on the pitch and those sent off. Those
+// taken off got theirs when they left; the user's matches are counted in his season row.
+void CountMatchAppearances() {
+  for (auto& lineup : gLineups)
+    for (const MatchLineupEntry& e : lineup) {
+      if (e.player <= 0 || e.player >= kPlayerCount) continue;
+      const PlayerRecord& p = gPlayers[e.player];
+      if (p.status == LineupStatus::Playing || e.cards > 1) ++gPlayers[e.player].played;
+    }
+}
+
+// A player sent off misses his team's next match. The league day serves one match of every ban
+// before it chooses its line-ups, so the ban must outlast the serves that come before the line-up of
+// that match: one for the teams of the user's next fixture (chosen in the league day that follows
+// now), two for a team whose next fixture is simulated (chosen one league day later).
+void CarryRedCardBans(int16_t userSide) {
+  int16_t nextOpponent = 0;
+  int16_t next = int16_t(gLeagueDay + 1);
+  int16_t slot = FindUserFixtureSlot(next, kMatchFixtureSlots);
+  if (slot >= 0) {
+    const FixtureDay& d = gLeagues[gCareer.leagueIndex].days[next];
+    nextOpponent = d.home[slot] == gCareer.teamId ? d.away[slot] : d.home[slot];
+  }
+  for (int side = 0; side < 2; ++side) {
+    int16_t team = side == 0 ? gHomeTeam : gAwayTeam;
+    int16_t serves = (side == userSide || team == nextOpponent) ? 1 : 2;
+    for (const MatchLineupEntry& e : gLineups[side])
+      if (e.cards > 1 && e.player >= 0 && e.player < kPlayerCount)
+        gPlayers[e.player].suspension = int16_t(gPlayers[e.player].suspension + serves);
+  }
+}
+
 }  // namespace
 
+// ---- Entry ---------------------------------------------------------------------------------------
+
 void EnterMatchScreen() {
-  gPreviousScreen = int16_t(ScreenId::Match);  // tells the main screen's entry that a match was set up
-  gSavePhase = 0;
+  if (FindUserFixtureSlot(gLeagueDay, kMatchFixtureSlots) < 0) {
+    PlayWeekWithoutMatch();
+    return;
+  }
   StartMusic("snd\\match.ogg", 1);
   FreePictureSlot(3);
   LoadPictureIntoSlot(6, "gfx\\match.jpg", 0);
@@ -35,13 +136,173 @@ void EnterMatchScreen() {
     gPictureSlots[8].frameHeight = 20;
   }
   DefineHotspots(kMatchHotspots, 6);
-  gSubScreen = 0;  // the match minute
-  gMatchSpeed = int16_t(MatchSpeed::Paused);
-  gHomeScore = 0;
-  gAwayScore = 0;
-  gMatchHalf = int16_t(MatchHalf::FirstHalf);
-  gHomeSubsUsed = 0;
-  gAwaySubsUsed = 0;
-  gPendingShot = 0;
+  TakeMatchWaitMs();  // a wait behind another window on an earlier screen does not hold the match
   SetUpMatch();
+}
+
+bool MatchHasKickedOff() {
+  return gCurrentScreen == int16_t(ScreenId::Match) &&
+         (gSubScreen > 0 || gMatchHalf > int16_t(MatchHalf::FirstHalf));
+}
+
+// ---- Drawing -------------------------------------------------------------------------------------
+
+void DrawMatchScreen() {
+  HoldMatchTimersOverWaits();
+  PaintMatchRegion(0, 0, 640, 480, 0, 0);
+  // The buttons, faint (the table's entry 0 shows nothing).
+  for (int16_t id = 1; id <= int16_t(MatchSpeed::Instant); ++id) PaintFadedHotspot(id, 0.2f);
+
+  White();
+  if (gBigFont) {
+    gBigFont->PrintNumberCentered(gHomeScore, 0, 40, 20, 0);
+    gBigFont->PrintNumberCentered(gAwayScore, 600, 640, 20, 0);
+    gBigFont->PrintCentered(gTeams[gHomeTeam].name, 0, 320, 20, 0);
+    gBigFont->PrintCentered(gTeams[gAwayTeam].name, 320, 640, 20, 0);
+    gBigFont->PrintCentered("VS", 300, 335, 17, 0);
+  }
+
+  // The button of the current speed blinks.
+  uint32_t now = ReadMatchClockMs();
+  if (now - gBlinkTimer > kBlinkMs) {
+    gBlinkTimer = now;
+    gBlinkOn = gBlinkOn ? 0 : 1;
+  }
+  if (gBlinkOn) PaintFadedHotspot(gMatchSpeed, 0.5f);
+
+  White();
+  if (gBigFont) gBigFont->PrintNumberCentered(gSubScreen, 300, 335, 48, 0);
+  DrawLineupPanel(0, 50, 82);
+  DrawLineupPanel(1, 351, 82);
+
+  if (RunMatchClock()) return;  // half time or full time: the frame's drawing ends here
+
+  if (gMatchHalf == int16_t(MatchHalf::FullTime)) PaintMatchRegion(640, 438, 1020, 470, 132, 448);
+  White();
+  if (gSmallFont) gSmallFont->PrintWrapped(gTextBuffer, 25, 605, 400, KTextAlign::Left, 0, 4);
+  DrawHoveredHotspot();
+}
+
+// ---- Line-up panel -------------------------------------------------------------------------------
+
+void DrawLineupPanel(int16_t side, int16_t x, int16_t y) {
+  if (side < 0 || side > 1) return;
+  KBitmapFont* font = gSmallFont;
+  White();
+  if (font) {
+    font->PrintRight("Sh.", x, y, 0);
+    font->PrintLeft("Name", x + 5, y, 0);
+  }
+  char text[16];
+  for (int i = 0; i < kPanelRows; ++i) {
+    if (i == kFirstBenchRow) {
+      White();
+      if (font) font->PrintCentered("Reserves", x, x + 240, y + 16 * i + 14, 0);
+      y = int16_t(y + 15);  // the bench rows sit lower
+    }
+    int32_t rowY = y + 16 * i;
+    KGraphic::PaintFilledRect(x - 24, rowY + 13, x + 261, rowY + 28, 0, 0, 0, 1.0f);
+    KGraphic::PaintFilledRect(x - 23, rowY + 14, x + 260, rowY + 27, 0.5f, 0.5f, 0.5f, 0.8f);
+    const MatchLineupEntry& e = gLineups[side][i];
+    if (e.player < 0 || e.player >= kPlayerCount) continue;  // a short side's empty place: its bar only
+    const PlayerRecord& p = gPlayers[e.player];
+
+    int role = int(p.role);
+    if (role >= 0 && role < 4 && (p.status == LineupStatus::Playing || p.status == LineupStatus::Bench)) {
+      const RoleColour& c = kRoleColours[role];
+      KGraphic::PaintFilledRect(x + 2, rowY + 14, x + 120, rowY + 27, c.r, c.g, c.b,
+                                p.status == LineupStatus::Playing ? 0.6f : 0.3f);
+    }
+    if (!font) continue;
+    White();
+    font->PrintNumberRight(p.shirt, x - 1, rowY + 15, 0);
+    font->PrintLeft(e.player == 0 ? gCareer.name : FormatPlayerName(e.player), x + 5, rowY + 15, 0);
+
+    font->SetOpacity(0.8f);
+    font->PrintNumberCentered(e.goals, x + 131, x + 140, rowY + 15, 0);
+    // The bookings, then 1 for a player sent off (two bookings or a red card).
+    int16_t bookings = e.cards == 3 ? 0 : e.cards == 4 ? 1 : e.cards;
+    font->PrintNumberCentered(bookings, x + 154, x + 161, rowY + 15, 0);
+    if (e.cards > 1)
+      font->PrintCentered("1", x + 172, x + 181, rowY + 15, 0);
+    else
+      font->PrintCentered("0", x + 174, x + 184, rowY + 15, 0);
+    font->PrintNumberCentered(e.rating, x + 192, x + 210, rowY + 15, 0);
+    font->PrintNumberCentered(e.injured, x + 215, x + 230, rowY + 15, 0);
+    if (e.exchangedShirt > 0) {
+      std::snprintf(text, sizeof text, "%d", e.exchangedShirt);
+      font->PrintCentered(text, x + 238, x + 252, rowY + 15, 0);
+    }
+    font->SetOpacity(1.0f);
+  }
+}
+
+// ---- Logic ---------------------------------------------------------------------------------------
+
+void UpdateMatchScreen() {
+  gLeftClick = KControls::IsLeftButtonHeld() ? 1 : 0;
+  if (!gLeftClick) gRepeatDelay = 300;
+  gMouseX = KControls::ReadPointerX();
+  gMouseY = KControls::ReadPointerY();
+  gSelection = -1;
+  UpdateMatchScreenOnInput();
+}
+
+void UpdateMatchScreenOnInput() {
+  // A save being played takes its own clicks first.
+  if (gPendingShot > 0 && gMatchHalf < int16_t(MatchHalf::FullTime) && gMatchSpeed < int16_t(MatchSpeed::Instant)) {
+    bool acted = gPrefs.arcadeSaves == 0 ? UpdateStrategicSaveClicks() : UpdateArcadeSaveClicks();
+    if (acted) return;
+  }
+  if (!gLeftClick || gHoveredHotspot <= 0) return;
+  if (gMatchHalf == int16_t(MatchHalf::FullTime)) {
+    if (gHoveredHotspot != 1) return;
+    WaitForButtonRelease();
+    EndMatch();  // the continue button plays no click
+    return;
+  }
+  if (gHoveredHotspot > int16_t(MatchSpeed::Instant)) return;  // the styles are the save's
+  WaitForButtonRelease();
+  PlaySound(gSoundClick);
+  gMatchSpeed = gHoveredHotspot;  // button n sets speed n
+}
+
+// ---- The end of the match ------------------------------------------------------------------------
+
+void EndMatch() {
+  FreePictureSlot(kPictureSlot);
+  int16_t league = gCareer.leagueIndex;
+  int16_t slot = FindUserFixtureSlot(gLeagueDay, kMatchFixtureSlots);
+  if (slot >= 0) {
+    gLeagues[league].days[gLeagueDay].homeGoals[slot] = gHomeScore;
+    gLeagues[league].days[gLeagueDay].awayGoals[slot] = gAwayScore;
+  }
+  StartMusic("snd\\tv.ogg", 1);
+  if (slot >= 0) ApplyFixtureResult(league, gLeagueDay, slot);
+
+  // The league day moves gHomeTeam and gAwayTeam on to the next fixture: the user's side, his rating
+  // and the goals he conceded are taken first.
+  int16_t userSide = UserMatchSide();
+  int16_t matchRating = gLineups[userSide][0].rating;
+  int16_t conceded = userSide == 0 ? gAwayScore : gHomeScore;
+  CountMatchAppearances();
+  CarryRedCardBans(userSide);
+  gUserFixturePlayed = 1;  // the league day neither benches the user nor plays this fixture again
+  AdvanceLeagueDay();
+
+  if (gSeasonIndex >= 0 && gSeasonIndex < kSeasonRows) {
+    SeasonStatsRow& row = gCareer.seasons[gSeasonIndex];
+    ++row.played;
+    row.goalsConceded = int16_t(row.goalsConceded + conceded);
+    if (row.rating < matchRating)
+      ++row.rating;
+    else if (row.rating > matchRating)
+      --row.rating;
+    if (gPlayers[0].worldRank < 50) ++row.rating;
+    if (row.rating < 2) row.rating = 2;
+    if (row.rating > 10) row.rating = 10;
+  }
+
+  gCurrentScreen = int16_t(ScreenId::MatchReport);
+  EnterScreen();
 }

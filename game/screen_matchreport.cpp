@@ -1,9 +1,186 @@
-// screen_matchreport.cpp: screen 9, the match report over the TV picture: its entry and its click.
+// screen_matchreport.cpp: screen 9, the match report over the TV picture: its entry, the text chosen
+// by the result, the last league day and the headlines, and its click.
+#include <cstdio>
+
 #include "game/game.h"
+
+namespace {
+
+constexpr uint32_t kHeadlineMs = 5000;  // the text and the headline take turns
+constexpr int kReportTextSize = 257;    // at most 256 characters
+
+// The last places of a table that the season roll-over sends down: three, four in ITALY's league.
+int16_t RelegatedPlaces(int16_t leagueIndex) {
+  return leagueIndex == int16_t(NationId::Italy) - 1 ? int16_t(4) : int16_t(3);
+}
+
+}  // namespace
 
 void EnterMatchReportScreen() {
   LoadPictureIntoSlot(9, "gfx\\tv.jpg", 0);
   gUserTeamRelegated = 0;
+}
+
+void WriteMatchReportText(char* text, size_t size) {
+  if (!text || size == 0) return;
+  text[0] = 0;
+  int16_t league = gCareer.leagueIndex;
+  int16_t teamId = gCareer.teamId;
+  if (league < 0 || league >= kLeagueCount || teamId <= 0 || teamId >= kTeamSlots) return;
+  const char* team = gTeams[teamId].name;
+  const char* keeper = gCareer.name;
+
+  // The fixture of the day just played (the league day has moved on).
+  int16_t day = int16_t(gLeagueDay - 1);
+  int16_t slot = FindUserFixtureSlot(day, kFixturesPerDay);
+  int16_t h = 0, a = 0;
+  const char* home = "";
+  const char* away = "";
+  if (slot >= 0) {
+    const FixtureDay& d = gLeagues[league].days[day];
+    gHomeTeam = d.home[slot];
+    gAwayTeam = d.away[slot];
+    h = d.homeGoals[slot];
+    a = d.awayGoals[slot];
+    home = gTeams[gHomeTeam].name;
+    away = gTeams[gAwayTeam].name;
+  }
+  int16_t rating = gLineups[UserMatchSide()][0].rating;
+
+  // 1. The result and how the keeper played.
+  int band = rating < 4 ? 0 : rating <= 6 ? 1 : 2;
+  switch (gMatchResult) {
+    case MatchResult::Loss:
+      if (band == 0)
+        std::snprintf(text, size, "%s lost today's match and their goalkeeper %s played really badly.", team, keeper);
+      else if (band == 1)
+        std::snprintf(text, size, "%s lost the match. Their goalkeeper %s wasn't able to stop the opponents' shots.",
+                      team, keeper);
+      else
+        std::snprintf(text, size, "Even if their goalkeeper %s played a outstanding match, %s lost this time.",
+                      keeper, team);
+      break;
+    case MatchResult::Draw:
+      if (band == 0)
+        std::snprintf(text, size,
+                      "%s managed to draw today's match even if their goalkeeper %s played really badly.", team,
+                      keeper);
+      else if (band == 1)
+        std::snprintf(text, size, "%s made a draw today. Their goalkeeper %s didn't shine in the match.", team,
+                      keeper);
+      else
+        std::snprintf(text, size,
+                      "Thanks to their goalkeeper %s, who played a great match, %s were able to get an important "
+                      "draw.",
+                      keeper, team);
+      break;
+    case MatchResult::Win:
+      if (band == 0)
+        std::snprintf(text, size,
+                      "%s managed to win today's match even if their goalkeeper %s played really badly.", team,
+                      keeper);
+      else if (band == 1)
+        std::snprintf(text, size, "%s got a nice victory. Their goalkeeper %s played a regular match.", team, keeper);
+      else
+        std::snprintf(text, size, "Thanks to their goalkeeper %s, who played really well, %s won today's match!",
+                      keeper, team);
+      break;
+    case MatchResult::DidNotPlay:
+      if (slot >= 0)
+        std::snprintf(text, size, "Without their goalkeeper %s playing, %s vs %s ended %d - %d", keeper, home, away,
+                      h, a);
+      break;
+  }
+
+  // 2. After the season's last day: the final place, a relegation or the championship.
+  int16_t teams = gLeagues[league].teamCount;
+  if (gLeagueDay > 2 * teams - 2) {
+    SortLeagueTable(league);
+    int16_t p = -1;
+    for (int16_t i = 0; i < gSortedCount && p < 0; ++i)
+      if (gSortedList[i] == teamId) p = i;
+    if (p >= 0) {
+      std::snprintf(text, size, "Today was the last match of the season! %s final position in league is: %d out of %d",
+                    team, p + 1, gSortedCount);
+      if (p >= teams - RelegatedPlaces(league)) {
+        std::snprintf(text, size,
+                      "Today was the last match of the season! %s final position in league is: %d out of "
+                      "%d\nThat's disappointing! they are relegated!",
+                      team, p + 1, gSortedCount);
+        gUserTeamRelegated = 1;
+      }
+      if (p == 0)
+        std::snprintf(text, size,
+                      "Today was the last match of the season! %s won the championship!! That's a great result for "
+                      "them!",
+                      team);
+    }
+  }
+
+  // 3. The headline of the other phase: the score, then the keeper's world rank.
+  if (!gBlinkOn) return;
+  if (slot >= 0) {
+    if (h == 0 && a == 0)
+      std::snprintf(text, size,
+                    "The match which ended %d - %d, shows clearly that %s and %s have serious problems to score goals.",
+                    h, a, home, away);
+    if (h > 0 && a == 0)
+      std::snprintf(text, size,
+                    "With a victory for %d - %d, %s was able to defeat %s and get three really precious points for "
+                    "the league.",
+                    h, a, home, away);
+    if (h == 0 && a > 0)  // the winner's score first
+      std::snprintf(text, size,
+                    "With a victory for %d - %d, %s was able to defeat %s and get three really precious points for "
+                    "the league.",
+                    a, h, away, home);
+    if (h > 1 && a < 2)
+      std::snprintf(text, size,
+                    "With %d goals taken, %s defence played very badly today! The coach at end of the match said "
+                    "that was disappointed. ",
+                    h, away);
+    if (h < 2 && a > 1)
+      std::snprintf(text, size,
+                    "Incredible result by %s who managed to score %d goals while playing away! The coach at end of "
+                    "the match said that was enthusiast! ",
+                    away, a);
+  }
+  int16_t rank = gCareer.worldRank;
+  if (rank < 100)
+    std::snprintf(text, size,
+                  "Based on his recent performances, %s's goalkeeper,%s, is now one of the 100 best goalkeepers in "
+                  "the world!",
+                  team, keeper);
+  if (rank < 50)
+    std::snprintf(text, size,
+                  "WIth his recent performances, %s's goalkeeper,%s, is now one of the 50 best goalkeepers in the "
+                  "world!",
+                  team, keeper);
+  if (rank < 10)
+    std::snprintf(text, size,
+                  "Based on his recent performances, %s's goalkeeper,%s, is now one of the 10 best goalkeepers in "
+                  "the world!",
+                  team, keeper);
+  if (rank == 0)
+    std::snprintf(text, size,
+                  "Awesome result by %s's goalkeeper %s, who is now universally acclaimed as the best goalkeeper in "
+                  "the world!!",
+                  team, keeper);
+}
+
+void DrawMatchReport() {
+  uint32_t now = ReadMatchClockMs();
+  if (now - gBlinkTimer > kHeadlineMs) {
+    gBlinkTimer = now;
+    gBlinkOn = gBlinkOn ? 0 : 1;
+  }
+  DrawPictureSlot(9, 64, 40, 1, 0, 1.0f, 1.0f);
+  if (!gSmallFont) return;
+  KGraphic::ChooseTint(1.0f, 1.0f, 1.0f, 1.0f);
+  gSmallFont->PrintCentered("CLICK MOUSE TO SKIP", 0, 640, 423, 0);
+  char text[kReportTextSize];
+  WriteMatchReportText(text, sizeof text);
+  gSmallFont->PrintWrapped(text, 120, 520, 320, KTextAlign::Left, 0, 4);
 }
 
 void UpdateMatchReportScreen() {

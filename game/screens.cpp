@@ -39,8 +39,8 @@ constexpr ScreenFunctions kScreens[] = {
     {EnterTrainingScreen, DrawTrainingScreen, UpdateTrainingScreen},    // Training
     {EnterStatsScreen, nullptr, nullptr},                                // Stats
     {EnterContractScreen, DrawContractScreen, UpdateContractScreen},    // Contract
-    {EnterMatchScreen, nullptr, nullptr},                                // Match
-    {EnterMatchReportScreen, nullptr, UpdateMatchReportScreen},          // MatchReport
+    {EnterMatchScreen, DrawMatchScreen, UpdateMatchScreen},              // Match
+    {EnterMatchReportScreen, DrawMatchReport, UpdateMatchReportScreen},  // MatchReport
     {EnterSeasonEndScreen, nullptr, nullptr},                            // SeasonEnd
     {nullptr, nullptr, nullptr},                                         // 11: not used
     {EnterCareerEndScreen, nullptr, UpdateCareerEndScreen},              // CareerEnd

@@ -115,7 +115,8 @@ void RunMainLoop() {
         gPopupId = int16_t(gCurrentScreen + 7);  // the screen's help popup
     }
     if (KControls::IsKeyHeld(KKeyId::F4)) {
-      EnterScreen();
+      // A match that has kicked off is not set up again: its saves, goals and injuries would count twice.
+      if (!MatchHasKickedOff()) EnterScreen();
       KControls::AwaitKeyUp(KKeyId::F4);
     }
     if (gQuitRequested) break;

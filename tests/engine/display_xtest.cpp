@@ -161,10 +161,17 @@ TEST_F(Display, PresentWaitsWhileAnotherWindowIsInFront) {
   ASSERT_FALSE(KDisplay::IsForeground());
   // The player comes back after 300 ms; until then the present does not return.
   ASSERT_EQ(std::system("(sleep 0.3; xdotool search --onlyvisible --name '^Varnholm$' windowfocus) &"), 0);
+  KDisplay::TakeInactiveWaitMs();
   uint32_t t0 = KSystem::ReadClockMs();
   KDisplay::PresentFrame(1, 1);
-  EXPECT_GE(int32_t(KSystem::ReadClockMs() - t0), 250);
+  uint32_t presented = KSystem::ReadClockMs() - t0;
+  EXPECT_GE(int32_t(presented), 250);
   EXPECT_TRUE(KDisplay::IsForeground());
+  // The wait is told once, so that the game's timers can stand still over it.
+  uint32_t waited = KDisplay::TakeInactiveWaitMs();
+  EXPECT_GE(waited, 250u);
+  EXPECT_LE(waited, presented);
+  EXPECT_EQ(KDisplay::TakeInactiveWaitMs(), 0u);
   // Without waitWhileInactive the present returns at once.
   SDL_SetWindowInputFocus(other);
   for (int i = 0; i < 100 && KDisplay::IsForeground(); ++i) {
@@ -174,6 +181,7 @@ TEST_F(Display, PresentWaitsWhileAnotherWindowIsInFront) {
   t0 = KSystem::ReadClockMs();
   KDisplay::PresentFrame(0, 1);
   EXPECT_LT(int32_t(KSystem::ReadClockMs() - t0), 200);
+  EXPECT_EQ(KDisplay::TakeInactiveWaitMs(), 0u) << "a present that did not wait tells no wait";
   SDL_DestroyWindow(other);
   delete display;
 }
