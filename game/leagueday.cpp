@@ -102,16 +102,34 @@ void DrawRating(PlayerRecord& p) {
   }
 }
 
+// The two teams of the user's fixture when it was played on the match screen: the end of the match
+// has counted the match of everyone who played in it, and the line-ups chosen today are for their next.
+void MarkTeamsOfScreenFixture(bool counted[kTeamSlots]) {
+  for (int t = 0; t < kTeamSlots; ++t) counted[t] = false;
+  int k = gCareer.leagueIndex;
+  if (!gUserFixturePlayed || gLeagueDay < 1 || gLeagueDay > LastDayOf(k) || gLeagueDay >= kFixtureDays) return;
+  const FixtureDay& day = gLeagues[k].days[gLeagueDay];
+  for (int s = 0; s < gLeagues[k].teamCount / 2 && s < kFixturesPerDay; ++s) {
+    if (day.home[s] != gCareer.teamId && day.away[s] != gCareer.teamId) continue;
+    if (IsTeamId(day.home[s])) counted[day.home[s]] = true;
+    if (IsTeamId(day.away[s])) counted[day.away[s]] = true;
+    return;
+  }
+}
+
 void RatePlayers(const bool inSeason[kTeamSlots]) {
   const int16_t user = gCareer.teamId;
   const int idleLoss = 3 * gPrefs.difficulty + 5;
+  bool countedOnScreen[kTeamSlots];
+  MarkTeamsOfScreenFixture(countedOnScreen);
   for (PlayerRecord& p : gPlayers) {
     bool keeper = p.role == PlayerRole::Goalkeeper;
     // Idle keepers of every other team (and without one) lose prestige, also after the season.
     if (keeper && p.teamId != user && p.status != LineupStatus::Playing)
       p.prestige = int16_t(p.prestige - idleLoss);
     if (p.teamId < 0 || p.teamId >= kTeamSlots || !inSeason[p.teamId]) continue;
-    if (p.status == LineupStatus::Playing && (!keeper || p.teamId != user)) ++p.played;
+    if (p.status == LineupStatus::Playing && (!keeper || p.teamId != user) && !countedOnScreen[p.teamId])
+      ++p.played;
     if (p.played > 0) DrawRating(p);
   }
 }

@@ -69,11 +69,14 @@ void PlayWeekWithoutMatch() {
   if (slot >= 0) {
     gPlayers[0].status = LineupStatus::Bench;
     int16_t second = gTeams[gCareer.teamId].squad[1];
-    if (second > 0 && second < kPlayerCount) {
-      gPlayers[second].status = LineupStatus::Playing;
-      ++gPlayers[second].played;
-    }
+    if (second > 0 && second < kPlayerCount) gPlayers[second].status = LineupStatus::Playing;
     SimulateFixture(gCareer.leagueIndex, gLeagueDay, slot);
+    // Its players' match is counted here, as at the end of a match; the league day counts none for them.
+    const FixtureDay& d = gLeagues[gCareer.leagueIndex].days[gLeagueDay];
+    for (int16_t team : {d.home[slot], d.away[slot]})
+      for (int16_t p : gTeams[team].squad)
+        if (p > 0 && p < kPlayerCount && gPlayers[p].teamId == team && gPlayers[p].status == LineupStatus::Playing)
+          ++gPlayers[p].played;
     gUserFixturePlayed = 1;
   }
   AdvanceLeagueDay();

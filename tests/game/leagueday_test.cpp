@@ -73,11 +73,19 @@ void ReplayLeagueDay() {
     if (TeamSeasonRuns(u)) ++gPlayers[userTeam.squad[1]].played;
     if (gCareer.condition < 50) ++gCareer.seasons[gSeasonIndex].injuries;
   }
+  // A fixture played on the match screen counted its players' match there.
+  std::set<int16_t> countedOnScreen;
+  if (gUserFixturePlayed && gLeagueDay <= cw::LastDay(gCareer.leagueIndex)) {
+    int s = cw::FixtureSlotOf(u, gLeagueDay);
+    const FixtureDay& day = gLeagues[gCareer.leagueIndex].days[gLeagueDay];
+    if (s >= 0) countedOnScreen = {day.home[s], day.away[s]};
+  }
   for (PlayerRecord& p : gPlayers) {
     bool keeper = p.role == PlayerRole::Goalkeeper;
     if (keeper && p.teamId != u && p.status != LineupStatus::Playing) p.prestige -= 3 * d + 5;
     if (!TeamSeasonRuns(p.teamId)) continue;  // no match, no rating
-    if (p.status == LineupStatus::Playing && (!keeper || p.teamId != u)) ++p.played;
+    if (p.status == LineupStatus::Playing && (!keeper || p.teamId != u) && !countedOnScreen.count(p.teamId))
+      ++p.played;
     if (p.played > 0) {
       p.rating = int16_t(R(4) + 4);
       if (!keeper) {
