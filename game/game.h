@@ -754,6 +754,9 @@ void SetMatchClockForTests(uint32_t (*clock)(), uint32_t (*takeWait)());
 // ---- match_events.cpp: the events of a match minute ----------------------------------------------
 // Cards, injuries, substitutions, the user's team's goals and the opponent's shots of one minute.
 void RunMatchMinuteEvents();
+// A goal of side 0 (home) or 1 (away) by the player: his season's goals, the score, and his entry's
+// goals and rating (the first entry of the side that holds him; none when no entry does).
+void CreditGoal(int16_t side, int16_t player);
 
 // ---- match_save.cpp: the save difficulty, the outcome and the instant save -----------------------
 // The band k of a Save Difficulty: 0 below 25, 1 for 25..49, 2 for 50..74, 3 from 75.

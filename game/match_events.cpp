@@ -188,70 +188,47 @@ void ScoreForUserTeam(int side) {
   if (!AnyOutfieldOnPitchFor(team)) return;
   PlaySound(gSoundGoal);
   int16_t scorer = ChoosePlayer(team, home ? kUserScoresAtHome : kUserScoresAway);
-  ++gPlayers[scorer].goals;
-  if (home)
-    ++gHomeScore;
-  else
-    ++gAwayScore;
-  for (MatchLineupEntry& e : gLineups[side]) {
-    if (e.player != scorer) continue;
-    ++e.goals;
-    ++e.rating;
-    break;
-  }
+  CreditGoal(int16_t(side), scorer);
 
+  // The goal's text: one of five, each with its own names in its own order.
+  enum class Names { Scorer, ScorerOwnTeam, ScorerOpponent, OwnTeamScorer };
+  struct GoalText {
+    const char* text;
+    Names names;
+  };
+  static const GoalText kHomeGoals[5] = {
+      {"%s moves forward to the goal... he prepares to shoot ... and it's a magnificent goal!", Names::Scorer},
+      {"The referee assign a free-kick for your team! %s takes it... he shoots ... and it's a fantastic goal!",
+       Names::Scorer},
+      {"%s dribbles past a defender... and then another one! Only the goalkeeper is left to beat... and he "
+       "scores!",
+       Names::Scorer},
+      {"Long range shot by %s! Oh what a goal!... the %s's goalkeeper didn't move!", Names::ScorerOpponent},
+      {"Corner kick for %s...the ball goes in the area... and %s scores with a perfect heading shot!",
+       Names::OwnTeamScorer},
+  };
+  static const GoalText kAwayGoals[5] = {
+      {"%s moves forward to the goal... he prepares to shoot ... and it's a perfect shoot! %s scores!",
+       Names::ScorerOwnTeam},
+      {"The referee assign a free-kick for your team! %s takes it... the ball goes past the barrier and it's a "
+       "goal!",
+       Names::Scorer},
+      {"%s runs upfield too fast for the %s defenders! Only the goalkeeper is left to beat... and he scores!",
+       Names::ScorerOpponent},
+      {"%s shoots from distance! Oh what a goal!... the %s's goalkeeper didn't move!", Names::ScorerOpponent},
+      {"Corner kick for %s...the ball is in the area... and %s scores with a great heading shot!",
+       Names::OwnTeamScorer},
+  };
   const char* opponent = gTeams[SideTeam(1 - side)].name;
   const char* own = gTeams[team].name;
   char name[sizeof gNameBuffer];
   std::snprintf(name, sizeof name, "%s", FormatPlayerName(scorer));
-  switch (DrawRandom() % 5) {
-    case 0:
-      if (home)
-        std::snprintf(gTextBuffer, kCommentaryLimit,
-                      "%s moves forward to the goal... he prepares to shoot ... and it's a magnificent goal!", name);
-      else
-        std::snprintf(gTextBuffer, kCommentaryLimit,
-                      "%s moves forward to the goal... he prepares to shoot ... and it's a perfect shoot! %s scores!",
-                      name, own);
-      break;
-    case 1:
-      if (home)
-        std::snprintf(gTextBuffer, kCommentaryLimit,
-                      "The referee assign a free-kick for your team! %s takes it... he shoots ... and it's a "
-                      "fantastic goal!",
-                      name);
-      else
-        std::snprintf(gTextBuffer, kCommentaryLimit,
-                      "The referee assign a free-kick for your team! %s takes it... the ball goes past the "
-                      "barrier and it's a goal!",
-                      name);
-      break;
-    case 2:
-      if (home)
-        std::snprintf(gTextBuffer, kCommentaryLimit,
-                      "%s dribbles past a defender... and then another one! Only the goalkeeper is left to "
-                      "beat... and he scores!",
-                      name);
-      else
-        std::snprintf(gTextBuffer, kCommentaryLimit,
-                      "%s runs upfield too fast for the %s defenders! Only the goalkeeper is left to beat... "
-                      "and he scores!",
-                      name, opponent);
-      break;
-    case 3:
-      std::snprintf(gTextBuffer, kCommentaryLimit,
-                    home ? "Long range shot by %s! Oh what a goal!... the %s's goalkeeper didn't move!"
-                         : "%s shoots from distance! Oh what a goal!... the %s's goalkeeper didn't move!",
-                    name, opponent);
-      break;
-    default:
-      std::snprintf(gTextBuffer, kCommentaryLimit,
-                    home ? "Corner kick for %s...the ball goes in the area... and %s scores with a perfect "
-                           "heading shot!"
-                         : "Corner kick for %s...the ball is in the area... and %s scores with a great heading "
-                           "shot!",
-                    own, name);
-      break;
+  const GoalText& goal = (home ? kHomeGoals : kAwayGoals)[DrawRandom() % 5];
+  switch (goal.names) {
+    case Names::Scorer: std::snprintf(gTextBuffer, kCommentaryLimit, goal.text, name); break;
+    case Names::ScorerOwnTeam: std::snprintf(gTextBuffer, kCommentaryLimit, goal.text, name, own); break;
+    case Names::ScorerOpponent: std::snprintf(gTextBuffer, kCommentaryLimit, goal.text, name, opponent); break;
+    case Names::OwnTeamScorer: std::snprintf(gTextBuffer, kCommentaryLimit, goal.text, own, name); break;
   }
   if (DrawRandom() % 99 > 90)
     std::snprintf(gTextBuffer, kCommentaryLimit,
@@ -284,6 +261,20 @@ void ShootAtUserGoal(int side) {
 }
 
 }  // namespace
+
+void CreditGoal(int16_t side, int16_t player) {
+  if (IsPlayerId(player)) ++gPlayers[player].goals;
+  if (side == 0)
+    ++gHomeScore;
+  else
+    ++gAwayScore;
+  for (MatchLineupEntry& e : gLineups[side == 0 ? 0 : 1]) {
+    if (e.player != player) continue;
+    ++e.goals;
+    ++e.rating;  // no upper limit: a 10 becomes 11
+    break;
+  }
+}
 
 void RunMatchMinuteEvents() {
   if (RunDisciplineAndInjury(0)) return;

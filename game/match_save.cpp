@@ -59,19 +59,7 @@ void ApplyGoalOutcome(SaveMode mode) {
   user.rating = int16_t(user.rating - 1);
   if (user.rating < 3) user.rating = 3;
 
-  if (IsPlayerId(gShooter)) ++gPlayers[gShooter].goals;
-  // The side that took the shot scores.
-  int side = gShooterSide == 0 ? 0 : 1;
-  if (side == 0)
-    ++gHomeScore;
-  else
-    ++gAwayScore;
-  for (MatchLineupEntry& e : gLineups[side]) {
-    if (e.player != gShooter) continue;
-    ++e.goals;
-    ++e.rating;  // no upper limit: a 10 becomes 11
-    break;
-  }
+  CreditGoal(gShooterSide, gShooter);  // the side that took the shot scores
 }
 
 void ApplySaveOutcome() {

@@ -47,49 +47,27 @@ void WriteMatchReportText(char* text, size_t size) {
   }
   int16_t rating = gLineups[UserMatchSide()][0].rating;
 
-  // 1. The result and how the keeper played.
-  int band = rating < 4 ? 0 : rating <= 6 ? 1 : 2;
-  switch (gMatchResult) {
-    case MatchResult::Loss:
-      if (band == 0)
-        std::snprintf(text, size, "%s lost today's match and their goalkeeper %s played really badly.", team, keeper);
-      else if (band == 1)
-        std::snprintf(text, size, "%s lost the match. Their goalkeeper %s wasn't able to stop the opponents' shots.",
-                      team, keeper);
-      else
-        std::snprintf(text, size, "Even if their goalkeeper %s played a outstanding match, %s lost this time.",
-                      keeper, team);
-      break;
-    case MatchResult::Draw:
-      if (band == 0)
-        std::snprintf(text, size,
-                      "%s managed to draw today's match even if their goalkeeper %s played really badly.", team,
-                      keeper);
-      else if (band == 1)
-        std::snprintf(text, size, "%s made a draw today. Their goalkeeper %s didn't shine in the match.", team,
-                      keeper);
-      else
-        std::snprintf(text, size,
-                      "Thanks to their goalkeeper %s, who played a great match, %s were able to get an important "
-                      "draw.",
-                      keeper, team);
-      break;
-    case MatchResult::Win:
-      if (band == 0)
-        std::snprintf(text, size,
-                      "%s managed to win today's match even if their goalkeeper %s played really badly.", team,
-                      keeper);
-      else if (band == 1)
-        std::snprintf(text, size, "%s got a nice victory. Their goalkeeper %s played a regular match.", team, keeper);
-      else
-        std::snprintf(text, size, "Thanks to their goalkeeper %s, who played really well, %s won today's match!",
-                      keeper, team);
-      break;
-    case MatchResult::DidNotPlay:
-      if (slot >= 0)
-        std::snprintf(text, size, "Without their goalkeeper %s playing, %s vs %s ended %d - %d", keeper, home, away,
-                      h, a);
-      break;
+  // 1. The result and how the keeper played: the team's name first, but the keeper's after a good match.
+  static const char* const kResultTexts[3][3] = {
+      {"%s lost today's match and their goalkeeper %s played really badly.",
+       "%s lost the match. Their goalkeeper %s wasn't able to stop the opponents' shots.",
+       "Even if their goalkeeper %s played a outstanding match, %s lost this time."},  // Loss
+      {"%s managed to draw today's match even if their goalkeeper %s played really badly.",
+       "%s made a draw today. Their goalkeeper %s didn't shine in the match.",
+       "Thanks to their goalkeeper %s, who played a great match, %s were able to get an important draw."},  // Draw
+      {"%s managed to win today's match even if their goalkeeper %s played really badly.",
+       "%s got a nice victory. Their goalkeeper %s played a regular match.",
+       "Thanks to their goalkeeper %s, who played really well, %s won today's match!"},  // Win
+  };
+  int result = int(gMatchResult);
+  if (result >= 0 && result <= 2) {
+    int band = rating < 4 ? 0 : rating <= 6 ? 1 : 2;
+    if (band < 2)
+      std::snprintf(text, size, kResultTexts[result][band], team, keeper);
+    else
+      std::snprintf(text, size, kResultTexts[result][band], keeper, team);
+  } else if (gMatchResult == MatchResult::DidNotPlay && slot >= 0) {
+    std::snprintf(text, size, "Without their goalkeeper %s playing, %s vs %s ended %d - %d", keeper, home, away, h, a);
   }
 
   // 2. After the season's last day: the final place, a relegation or the championship.
@@ -124,16 +102,10 @@ void WriteMatchReportText(char* text, size_t size) {
       std::snprintf(text, size,
                     "The match which ended %d - %d, shows clearly that %s and %s have serious problems to score goals.",
                     h, a, home, away);
-    if (h > 0 && a == 0)
-      std::snprintf(text, size,
-                    "With a victory for %d - %d, %s was able to defeat %s and get three really precious points for "
-                    "the league.",
-                    h, a, home, away);
-    if (h == 0 && a > 0)  // the winner's score first
-      std::snprintf(text, size,
-                    "With a victory for %d - %d, %s was able to defeat %s and get three really precious points for "
-                    "the league.",
-                    a, h, away, home);
+    const char* victory =
+        "With a victory for %d - %d, %s was able to defeat %s and get three really precious points for the league.";
+    if (h > 0 && a == 0) std::snprintf(text, size, victory, h, a, home, away);
+    if (h == 0 && a > 0) std::snprintf(text, size, victory, a, h, away, home);  // the winner's score first
     if (h > 1 && a < 2)
       std::snprintf(text, size,
                     "With %d goals taken, %s defence played very badly today! The coach at end of the match said "
@@ -145,27 +117,21 @@ void WriteMatchReportText(char* text, size_t size) {
                     "the match said that was enthusiast! ",
                     away, a);
   }
-  int16_t rank = gCareer.worldRank;
-  if (rank < 100)
-    std::snprintf(text, size,
-                  "Based on his recent performances, %s's goalkeeper,%s, is now one of the 100 best goalkeepers in "
-                  "the world!",
-                  team, keeper);
-  if (rank < 50)
-    std::snprintf(text, size,
-                  "WIth his recent performances, %s's goalkeeper,%s, is now one of the 50 best goalkeepers in the "
-                  "world!",
-                  team, keeper);
-  if (rank < 10)
-    std::snprintf(text, size,
-                  "Based on his recent performances, %s's goalkeeper,%s, is now one of the 10 best goalkeepers in "
-                  "the world!",
-                  team, keeper);
-  if (rank == 0)
-    std::snprintf(text, size,
-                  "Awesome result by %s's goalkeeper %s, who is now universally acclaimed as the best goalkeeper in "
-                  "the world!!",
-                  team, keeper);
+  // The rank's headlines, each for a rank below its limit (0 alone is below 1); the last that applies.
+  static const struct {
+    int16_t limit;
+    const char* text;  // the team, then the keeper
+  } kRankHeadlines[] = {
+      {100, "Based on his recent performances, %s's goalkeeper,%s, is now one of the 100 best goalkeepers in the "
+            "world!"},
+      {50, "WIth his recent performances, %s's goalkeeper,%s, is now one of the 50 best goalkeepers in the world!"},
+      {10, "Based on his recent performances, %s's goalkeeper,%s, is now one of the 10 best goalkeepers in the "
+           "world!"},
+      {1, "Awesome result by %s's goalkeeper %s, who is now universally acclaimed as the best goalkeeper in the "
+          "world!!"},
+  };
+  for (const auto& headline : kRankHeadlines)
+    if (gCareer.worldRank < headline.limit) std::snprintf(text, size, headline.text, team, keeper);
 }
 
 void DrawMatchReport() {
