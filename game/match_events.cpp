@@ -5,6 +5,7 @@
 // only after counting that at least one does, so a side left without candidates skips the event
 // instead of drawing for ever, and with candidates the draws are exactly those of the rules.
 #include <cstdio>
+#include <iterator>
 
 #include "game/game.h"
 
@@ -16,7 +17,7 @@ namespace {
 constexpr int kPickedEntries = 17;  // cards and injuries pick among entries 0..16
 constexpr int kElevenEntries = 11;  // a tactical substitution takes off one of entries 0..10
 constexpr int kFirstBenchEntry = 11;
-constexpr int kBenchEntries = 6;    // entries 11..16
+constexpr int kBenchEntries = 6;  // entries 11..16
 constexpr int kCommentaryLimit = 256;
 
 bool IsPlayerId(int16_t p) { return p >= 0 && p < kPlayerCount; }
@@ -168,14 +169,12 @@ bool RunTacticalSubstitution(int side) {
   int16_t roll = int16_t(DrawRandom() % 300);
   if (!(roll < gSubScreen && SubsUsed(side) < kMaxSubstitutions && gSubScreen > 50)) return false;
   // Both ends are counted before either pick draws.
-  if (!AnyEntry(side, 0, kElevenEntries, CanGoOff) ||
-      !AnyEntry(side, kFirstBenchEntry, kBenchEntries, CanComeOn))
+  if (!AnyEntry(side, 0, kElevenEntries, CanGoOff) || !AnyEntry(side, kFirstBenchEntry, kBenchEntries, CanComeOn))
     return false;
   int16_t e = PickEntry(side, 0, kElevenEntries, CanGoOff);
   int16_t b = PickEntry(side, kFirstBenchEntry, kBenchEntries, CanComeOn);
   Substitute(side, e, b);
-  WriteTwoNames("%s takes the place of %s who is substituted.", gLineups[side][b].player,
-                gLineups[side][e].player);
+  WriteTwoNames("%s takes the place of %s who is substituted.", gLineups[side][b].player, gLineups[side][e].player);
   ++SubsUsed(side);
   return true;
 }
@@ -225,28 +224,39 @@ void ScoreForUserTeam(int side) {
   std::snprintf(name, sizeof name, "%s", FormatPlayerName(scorer));
   const GoalText& goal = (home ? kHomeGoals : kAwayGoals)[DrawRandom() % 5];
   switch (goal.names) {
-    case Names::Scorer: std::snprintf(gTextBuffer, kCommentaryLimit, goal.text, name); break;
-    case Names::ScorerOwnTeam: std::snprintf(gTextBuffer, kCommentaryLimit, goal.text, name, own); break;
-    case Names::ScorerOpponent: std::snprintf(gTextBuffer, kCommentaryLimit, goal.text, name, opponent); break;
-    case Names::OwnTeamScorer: std::snprintf(gTextBuffer, kCommentaryLimit, goal.text, own, name); break;
+    case Names::Scorer:
+      std::snprintf(gTextBuffer, kCommentaryLimit, goal.text, name);
+      break;
+    case Names::ScorerOwnTeam:
+      std::snprintf(gTextBuffer, kCommentaryLimit, goal.text, name, own);
+      break;
+    case Names::ScorerOpponent:
+      std::snprintf(gTextBuffer, kCommentaryLimit, goal.text, name, opponent);
+      break;
+    case Names::OwnTeamScorer:
+      std::snprintf(gTextBuffer, kCommentaryLimit, goal.text, own, name);
+      break;
   }
   if (DrawRandom() % 99 > 90)
-    std::snprintf(gTextBuffer, kCommentaryLimit,
-                  "The referee assign a penalty! %s will take it ... and he scores!", name);
+    std::snprintf(gTextBuffer, kCommentaryLimit, "The referee assign a penalty! %s will take it ... and he scores!",
+                  name);
 }
 
 // The opponent, side S, shoots at the user's goal: the shot waits for its save.
 void ShootAtUserGoal(int side) {
+  // By ShotType: the shooting team's name, then the shooter's.
   static const char* const kAttackTexts[] = {
-      "",  // ShotType::None
-      "%s begins the counterattack! Long pass and %s gets the ball, he has only goalkeeper to beat!",
-      "Free kick for %s! %s is going to take it... he pauses for a moment then he shoots!",
-      "%s is attacking from the side, %s goes around a defender and now is entering the penalty area...!",
-      "Corner kick for %s. The ball floats dangerously in the area and %s strikes it with a powerful "
-      "headshot...",
-      "Ball possession by %s. The ball goes to %s who tries a shoot from the distance...!",
-      "The referee assign a penalty kick to %s! %s will take it...",
+      "",                                                                                              // None
+      "%s begins the counterattack! Long pass and %s gets the ball, he has only goalkeeper to beat!",  // Counterattack
+      "Free kick for %s! %s is going to take it... he pauses for a moment then he shoots!",            // FreeKick
+      ("%s is attacking from the side, %s goes around a defender and now is entering the penalty "
+       "area...!"),  // SideAttack
+      ("Corner kick for %s. The ball floats dangerously in the area and %s strikes it with a powerful "
+       "headshot..."),                                                                       // CornerHeader
+      "Ball possession by %s. The ball goes to %s who tries a shoot from the distance...!",  // LongShot
+      "The referee assign a penalty kick to %s! %s will take it...",                         // Penalty
   };
+  static_assert(std::size(kAttackTexts) == size_t(ShotType::Penalty) + 1, "one text for every ShotType");
   int16_t team = SideTeam(side);
   if (!AnyOutfieldOnPitchFor(team)) return;
   gPendingShot = int16_t(DrawRandom() % 5 + 1);

@@ -27,8 +27,8 @@ int16_t ShooterSkill() {
 // The Prestige Points a goal of band k takes: 5, 4, 3, 2 in the arcade and strategic saves (the
 // balance less 1.25 x (4 - k), truncated), 8, 6, 4, 2 in the instant save; the balance stays at least 0.
 int16_t PrestigeAfterGoal(int16_t balance, int16_t k, SaveMode mode) {
-  int16_t after = mode == SaveMode::Instant ? int16_t(balance - 2 * (4 - k))
-                                            : int16_t(double(balance) - 1.25 * (4 - k));
+  int16_t after =
+      mode == SaveMode::Instant ? int16_t(balance - 2 * (4 - k)) : int16_t(double(balance) - 1.25 * (4 - k));
   return after < 0 ? int16_t(0) : after;
 }
 
@@ -92,8 +92,7 @@ void ResolveInstantSave() {
     std::snprintf(gTextBuffer, kSaveTextLimit, "You've taken a goal. \nPrestige Points Lost %d", gPrestigeLost);
   } else {
     ApplySaveOutcome();
-    std::snprintf(gTextBuffer, kSaveTextLimit, "You've made a save. \nPrestige Points Gained %d",
-                  2 * SaveBand(d) + 1);
+    std::snprintf(gTextBuffer, kSaveTextLimit, "You've made a save. \nPrestige Points Gained %d", 2 * SaveBand(d) + 1);
   }
   gPendingShot = 0;
   gSavePhase = 0;

@@ -68,8 +68,8 @@ int16_t FindUserFixtureSlot(int16_t day, int16_t slots) {
   for (int16_t k = 0; k < slots; ++k) {
     if (d.home[k] != gCareer.teamId && d.away[k] != gCareer.teamId) continue;
     // A damaged schedule never gives a match against team 0 or against himself.
-    bool valid = d.home[k] > 0 && d.home[k] < kTeamSlots && d.away[k] > 0 && d.away[k] < kTeamSlots &&
-                 d.home[k] != d.away[k];
+    bool valid =
+        d.home[k] > 0 && d.home[k] < kTeamSlots && d.away[k] > 0 && d.away[k] < kTeamSlots && d.home[k] != d.away[k];
     return valid ? k : int16_t(-1);
   }
   return -1;

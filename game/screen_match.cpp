@@ -27,7 +27,7 @@ constexpr HotspotRow kMatchHotspots[] = {
 static_assert(std::size(kMatchHotspots) == 8 && IdsRunFromOne(kMatchHotspots), "match: ids 1..8");
 
 constexpr uint32_t kBlinkMs = 500;
-constexpr int kPanelRows = 17;   // the eleven and the bench; entry 17 is never shown
+constexpr int kPanelRows = 17;  // the eleven and the bench; entry 17 is never shown
 constexpr int kFirstBenchRow = 11;
 
 // ---- Drawing helpers -----------------------------------------------------------------------------
@@ -42,8 +42,8 @@ void PaintFadedHotspot(int16_t id, float alpha) {
   KGraphic* picture = gPictureSlots[kPictureSlot].picture;
   if (!picture || id <= 0 || id >= kHotspotSlots) return;
   const Hotspot& h = gHotspots[id];
-  picture->PaintRegionTransformed(h.srcX, h.srcY, float(h.srcX + h.width), float(h.srcY + h.height), h.x, h.y,
-                                  0.0f, 1.0f, alpha, 0, 0);
+  picture->PaintRegionTransformed(h.srcX, h.srcY, float(h.srcX + h.width), float(h.srcY + h.height), h.x, h.y, 0.0f,
+                                  1.0f, alpha, 0, 0);
 }
 
 void White() { KGraphic::ChooseTint(1.0f, 1.0f, 1.0f, 1.0f); }
@@ -144,8 +144,7 @@ void EnterMatchScreen() {
 }
 
 bool MatchHasKickedOff() {
-  return gCurrentScreen == int16_t(ScreenId::Match) &&
-         (gSubScreen > 0 || gMatchHalf > int16_t(MatchHalf::FirstHalf));
+  return gCurrentScreen == int16_t(ScreenId::Match) && (gSubScreen > 0 || gMatchHalf > int16_t(MatchHalf::FirstHalf));
 }
 
 // ---- Drawing -------------------------------------------------------------------------------------

@@ -122,13 +122,16 @@ void WriteMatchReportText(char* text, size_t size) {
     int16_t limit;
     const char* text;  // the team, then the keeper
   } kRankHeadlines[] = {
-      {100, "Based on his recent performances, %s's goalkeeper,%s, is now one of the 100 best goalkeepers in the "
-            "world!"},
+      {100,
+       "Based on his recent performances, %s's goalkeeper,%s, is now one of the 100 best goalkeepers in the "
+       "world!"},
       {50, "WIth his recent performances, %s's goalkeeper,%s, is now one of the 50 best goalkeepers in the world!"},
-      {10, "Based on his recent performances, %s's goalkeeper,%s, is now one of the 10 best goalkeepers in the "
-           "world!"},
-      {1, "Awesome result by %s's goalkeeper %s, who is now universally acclaimed as the best goalkeeper in the "
-          "world!!"},
+      {10,
+       "Based on his recent performances, %s's goalkeeper,%s, is now one of the 10 best goalkeepers in the "
+       "world!"},
+      {1,
+       "Awesome result by %s's goalkeeper %s, who is now universally acclaimed as the best goalkeeper in the "
+       "world!!"},
   };
   for (const auto& headline : kRankHeadlines)
     if (gCareer.worldRank < headline.limit) std::snprintf(text, size, headline.text, team, keeper);

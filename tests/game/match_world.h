@@ -65,14 +65,31 @@ constexpr int16_t kAway = 2;
 // 17..21; ten outfield players and the first keeper play, one keeper and five outfield players sit on
 // the bench, the rest are out of the squad.
 inline PlayerRole RoleOfSlot(int s) {
-  return s < 3 ? PlayerRole::Goalkeeper : s < 10 ? PlayerRole::Defender : s < 17 ? PlayerRole::Midfielder
-                                                                                  : PlayerRole::Forward;
+  return s < 3    ? PlayerRole::Goalkeeper
+         : s < 10 ? PlayerRole::Defender
+         : s < 17 ? PlayerRole::Midfielder
+                  : PlayerRole::Forward;
 }
 inline LineupStatus StatusOfSlot(int s) {
   switch (s) {
-    case 0: case 3: case 4: case 5: case 6: case 10: case 11: case 12: case 13: case 17: case 18:
+    case 0:
+    case 3:
+    case 4:
+    case 5:
+    case 6:
+    case 10:
+    case 11:
+    case 12:
+    case 13:
+    case 17:
+    case 18:
       return LineupStatus::Playing;
-    case 1: case 7: case 8: case 14: case 15: case 19:
+    case 1:
+    case 7:
+    case 8:
+    case 14:
+    case 15:
+    case 19:
       return LineupStatus::Bench;
     default:
       return LineupStatus::NotInSquad;

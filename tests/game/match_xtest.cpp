@@ -429,10 +429,10 @@ TEST_F(MatchPlay, ThePanelShowsAShortSideAndTheCardsAsExpected) {
   StartCareer(12);
   EnterMatch();
   int16_t side = 1 - UserMatchSide();
-  gLineups[side][2].cards = 1;   // booked
-  gLineups[side][3].cards = 2;   // two bookings
-  gLineups[side][4].cards = 3;   // a straight red
-  gLineups[side][5].cards = 4;   // booked, then a straight red
+  gLineups[side][2].cards = 1;     // booked
+  gLineups[side][3].cards = 2;     // two bookings
+  gLineups[side][4].cards = 3;     // a straight red
+  gLineups[side][5].cards = 4;     // booked, then a straight red
   gLineups[side][10].player = -1;  // a short side: an empty place among the eleven
   gLineups[side][6].goals = 2;
   gLineups[side][6].rating = 7;
