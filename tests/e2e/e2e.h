@@ -7,6 +7,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -246,6 +248,61 @@ inline std::string ReadText(const ImgImage* shot, int left, int top, int right, 
   }
   while (!joined.empty() && joined.back() == ' ') joined.pop_back();
   return joined;
+}
+
+// What tesseract reads in a rectangle of a screenshot, lower-cased.
+class Reader {
+ public:
+  explicit Reader(Program& program) : program_(program) {}
+  Reader(const Reader&) = delete;
+  Reader& operator=(const Reader&) = delete;
+  ~Reader() { Img_Free(shot_); }
+  // A screenshot kept as keepAs; false when none came.
+  bool Shoot(const char* keepAs) {
+    Img_Free(shot_);
+    shot_ = TakeScreenshot(program_, keepAs);
+    return shot_ != nullptr;
+  }
+  std::string Read(int left, int top, int right, int bottom) {
+    std::string text = ReadText(shot_, left, top, right, bottom, program_.Folder() / "ocr.png");
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    return text;
+  }
+
+ private:
+  Program& program_;
+  ImgImage* shot_ = nullptr;
+};
+
+inline bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+// As a new user: the launcher in a window, then a new career of "Hans" with Handling 30 and 8 steps
+// on each other skill, in GERMANY's second weakest team. Returns the game window's id ("" if none).
+inline std::string StartNewCareerAsNewUser(Program& program) {
+  program.Start();
+  std::string launcher = program.AwaitWindow(400, 300);
+  EXPECT_FALSE(launcher.empty()) << "the 400x300 launcher window did not appear";
+  if (launcher.empty()) return "";
+  ClickAt(launcher, 217, 202);  // "Fullscreen mode" off
+  ClickAt(launcher, 199, 272);  // start
+  std::string window = program.AwaitWindow(640, 480);
+  EXPECT_FALSE(window.empty()) << "the 640x480 game window did not appear";
+  if (window.empty()) return "";
+  std::this_thread::sleep_for(500ms);
+  ClickAt(window, 440, 194);  // new career
+  const struct {
+    int y, clicks;
+  } skills[] = {{225, 6}, {252, 8}, {279, 8}, {306, 8}};
+  for (const auto& s : skills)
+    for (int i = 0; i < s.clicks; ++i) ClickAt(window, 592, s.y);
+  ClickAt(window, 535, 425);  // continue
+  ClickAt(window, 311, 180);  // GERMANY
+  ClickAt(window, 510, 225);
+  PointAt(window, 500, 440);
+  for (const char* key : {"shift+h", "a", "n", "s"}) Program::Key(key);
+  ClickAt(window, 340, 356);  // start
+  std::this_thread::sleep_for(500ms);
+  return window;
 }
 
 }  // namespace e2e

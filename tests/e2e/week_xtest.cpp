@@ -2,69 +2,21 @@
 // from screenshots with tesseract: the main screen with the tutorial, its help, a training plan that
 // spends points and raises a skill, a coach talk the points do not pay for, back to the main screen,
 // and the next-match button's warning about unspent points.
-#include <algorithm>
-#include <cctype>
-
 #include "e2e.h"
 
 namespace {
 
 using e2e::ClickAt;
+using e2e::Has;
 using e2e::PointAt;
 using e2e::Program;
-using e2e::TakeScreenshot;
+using e2e::Reader;
 using namespace std::chrono_literals;
-
-// What tesseract reads in a rectangle of a screenshot, lower-cased.
-class Reader {
- public:
-  explicit Reader(Program& program) : program_(program) {}
-  // A screenshot kept as keepAs; false when none came.
-  bool Shoot(const char* keepAs) {
-    Img_Free(shot_);
-    shot_ = TakeScreenshot(program_, keepAs);
-    return shot_ != nullptr;
-  }
-  std::string Read(int left, int top, int right, int bottom) {
-    std::string text = e2e::ReadText(shot_, left, top, right, bottom, program_.Folder() / "ocr.png");
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-    return text;
-  }
-  ~Reader() { Img_Free(shot_); }
-
- private:
-  Program& program_;
-  ImgImage* shot_ = nullptr;
-};
-
-bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 TEST(Week, MainScreenTrainingAndACoachTalk) {
   Program program("week");
-  program.Start();
-  std::string launcher = program.AwaitWindow(400, 300);
-  ASSERT_FALSE(launcher.empty()) << "the 400x300 launcher window did not appear";
-  ClickAt(launcher, 217, 202);  // "Fullscreen mode" off
-  ClickAt(launcher, 199, 272);  // start
-  std::string window = program.AwaitWindow(640, 480);
-  ASSERT_FALSE(window.empty()) << "the 640x480 game window did not appear";
-  std::this_thread::sleep_for(500ms);
-
-  // A new career: Handling 30 and 8 steps on each other skill use the 30 points; GERMANY's second
-  // weakest team; the name "Hans".
-  ClickAt(window, 440, 194);
-  const struct {
-    int y, clicks;
-  } skills[] = {{225, 6}, {252, 8}, {279, 8}, {306, 8}};
-  for (const auto& s : skills)
-    for (int i = 0; i < s.clicks; ++i) ClickAt(window, 592, s.y);
-  ClickAt(window, 535, 425);  // continue
-  ClickAt(window, 311, 180);  // GERMANY
-  ClickAt(window, 510, 225);
-  PointAt(window, 500, 440);
-  for (const char* key : {"shift+h", "a", "n", "s"}) Program::Key(key);
-  ClickAt(window, 340, 356);  // start
-  std::this_thread::sleep_for(500ms);
+  std::string window = e2e::StartNewCareerAsNewUser(program);
+  ASSERT_FALSE(window.empty());
   ASSERT_TRUE(program.Running());
 
   Reader reader(program);
