@@ -23,6 +23,26 @@ int NumberIn(const std::string& text) {
   return -1;
 }
 
+// Screenshots until the text read in the rectangle passes the test or the time is up; the last text.
+struct Area {
+  int left, top, right, bottom;
+};
+template <typename Test>
+std::string AwaitText(Reader& reader, const char* keepAs, Area a, Test passes, std::chrono::milliseconds limit,
+                      bool* passed) {
+  std::string text;
+  *passed = e2e::WaitFor(
+      [&] {
+        if (!reader.Shoot(keepAs)) return false;
+        text = reader.Read(a.left, a.top, a.right, a.bottom);
+        return passes(text);
+      },
+      limit);
+  return text;
+}
+
+constexpr Area kCommentary = {20, 396, 620, 446};
+
 // The screen's places.
 constexpr int kNextMatchX = 551, kNextMatchY = 116;
 constexpr int kPauseX = 197, kInstantX = 453, kButtonsY = 463;
@@ -53,7 +73,10 @@ TEST(Match, AFirstMatchAtInstantSpeedFromTheMainScreenToTheReport) {
   std::string homeScore = reader.Read(0, 10, 40, 44);
   std::string awayScore = reader.Read(600, 10, 640, 44);
   std::string minute = reader.Read(300, 44, 336, 68);
-  std::string help = reader.Read(20, 396, 620, 446);
+  auto readCommentary = [&] {
+    return reader.Read(kCommentary.left, kCommentary.top, kCommentary.right, kCommentary.bottom);
+  };
+  std::string help = readCommentary();
   EXPECT_TRUE(home == teamName || away == teamName) << home << " - " << away << ", his team " << teamName;
   EXPECT_FALSE(home.empty() || away.empty() || home == away) << home << " - " << away;
   EXPECT_EQ(NumberIn(homeScore), 0) << homeScore;
@@ -68,37 +91,29 @@ TEST(Match, AFirstMatchAtInstantSpeedFromTheMainScreenToTheReport) {
   ASSERT_TRUE(reader.Shoot("match-paused.png"));
   minute = reader.Read(300, 44, 336, 68);
   EXPECT_EQ(NumberIn(minute), 0) << minute;
-  EXPECT_TRUE(Has(reader.Read(20, 396, 620, 446), "pause - stop the match"));
+  EXPECT_TRUE(Has(readCommentary(), "pause - stop the match"));
 
   // Instant: the first half runs to its end (45 minutes of 50 ms and more).
   ClickAt(window, kInstantX, kButtonsY);
-  std::string commentary;
-  ASSERT_TRUE(e2e::WaitFor(
-      [&] {
-        if (!reader.Shoot("match-halftime.png")) return false;
-        commentary = reader.Read(20, 396, 620, 446);
-        return Has(commentary, "end of the first half");
-      },
-      30s))
-      << commentary;
+  bool passed = false;
+  std::string commentary = AwaitText(
+      reader, "match-halftime.png", kCommentary, [](const std::string& t) { return Has(t, "end of the first half"); },
+      30s, &passed);
+  ASSERT_TRUE(passed) << commentary;
   EXPECT_EQ(NumberIn(reader.Read(300, 44, 336, 68)), 45);
   // F4 after kick-off sets nothing up again: still half time at minute 45.
   Program::Key("F4");
   std::this_thread::sleep_for(300ms);
   ASSERT_TRUE(reader.Shoot("match-f4.png"));
   EXPECT_EQ(NumberIn(reader.Read(300, 44, 336, 68)), 45);
-  EXPECT_TRUE(Has(reader.Read(20, 396, 620, 446), "end of the first half"));
+  EXPECT_TRUE(Has(readCommentary(), "end of the first half"));
 
   // Instant again: the second half to full time.
   ClickAt(window, kInstantX, kButtonsY);
-  ASSERT_TRUE(e2e::WaitFor(
-      [&] {
-        if (!reader.Shoot("match-fulltime.png")) return false;
-        commentary = reader.Read(20, 396, 620, 446);
-        return Has(commentary, "the match has ended");
-      },
-      30s))
-      << commentary;
+  commentary = AwaitText(
+      reader, "match-fulltime.png", kCommentary, [](const std::string& t) { return Has(t, "the match has ended"); },
+      30s, &passed);
+  ASSERT_TRUE(passed) << commentary;
   EXPECT_TRUE(Has(commentary, "the referee whistles and the match has ended")) << commentary;
   EXPECT_GE(NumberIn(reader.Read(300, 44, 336, 68)), 90);
   int homeGoals = NumberIn(reader.Read(0, 10, 40, 44));
@@ -111,31 +126,20 @@ TEST(Match, AFirstMatchAtInstantSpeedFromTheMainScreenToTheReport) {
 
   // Continue: the report tells the result (the headline takes its turns every 5 s).
   ClickAt(window, kContinueX, kContinueY);
-  std::string report;
-  bool told = e2e::WaitFor(
-      [&] {
-        if (!reader.Shoot("report.png")) return false;
-        report = reader.Read(116, 314, 524, 400);
-        bool won = Has(report, "win") || Has(report, "won") || Has(report, "victory");
-        return Has(report, "goalkeeper hans") &&
-               (std::string(result) == "win" ? won : Has(report, result));
-      },
-      15s);
-  EXPECT_TRUE(told) << report << " (expected: " << result << " " << homeGoals << "-" << awayGoals << ")";
+  auto tellsTheResult = [&](const std::string& t) {
+    bool won = Has(t, "win") || Has(t, "won") || Has(t, "victory");
+    return Has(t, "goalkeeper hans") && (std::string(result) == "win" ? won : Has(t, result));
+  };
+  std::string report = AwaitText(reader, "report.png", {116, 314, 524, 400}, tellsTheResult, 15s, &passed);
+  EXPECT_TRUE(passed) << report << " (expected: " << result << " " << homeGoals << "-" << awayGoals << ")";
   EXPECT_TRUE(Has(reader.Read(200, 416, 440, 436), "click mouse to skip"));
 
   // Its click: the main screen of the second league day.
   ClickAt(window, 320, 240);
   PointAt(window, 620, 20);
-  std::string day;
-  EXPECT_TRUE(e2e::WaitFor(
-      [&] {
-        if (!reader.Shoot("main-after.png")) return false;
-        day = reader.Read(10, 444, 321, 466);
-        return Has(day, "current league day: 2");
-      },
-      10s))
-      << day;
+  auto secondDay = [](const std::string& t) { return Has(t, "current league day: 2"); };
+  std::string day = AwaitText(reader, "main-after.png", {10, 444, 321, 466}, secondDay, 10s, &passed);
+  EXPECT_TRUE(passed) << day;
 
   EXPECT_EQ(program.Alerts(), "");
   Program::Close(window);

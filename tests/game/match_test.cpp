@@ -110,10 +110,10 @@ TEST_F(MatchTest, LineUpsHoldTheElevenThenTheBenchInSquadOrder) {
 TEST_F(MatchTest, ShortOrMixedSquadsKeepEveryonesPlace) {
   mw::BuildTwoTeams(true);
   TeamRecord& home = gTeams[mw::kHome];
-  gPlayers[home.squad[4]].status = LineupStatus::NotInSquad;            // one of the eleven banned
-  gPlayers[home.squad[12]].teamId = 9;                                  // a player of another team in the list
-  gPlayers[home.squad[20]].status = LineupStatus::Bench;                // a seventh substitute
-  gTeams[mw::kAway].squad[21] = 0;                                      // the user's keeper in the opponent's list
+  gPlayers[home.squad[4]].status = LineupStatus::NotInSquad;  // one of the eleven banned
+  gPlayers[home.squad[12]].teamId = 9;                        // a player of another team in the list
+  gPlayers[home.squad[20]].status = LineupStatus::Bench;      // a seventh substitute
+  gTeams[mw::kAway].squad[21] = 0;                            // the user's keeper in the opponent's list
   gPlayers[gTeams[mw::kAway].squad[2]].status = LineupStatus::Playing;  // twelve Playing away
   SetUpMatch();
   // Home: nine of the eleven, then two empty places; the bench stays at 11..16 with six of seven.
@@ -215,7 +215,8 @@ TEST_F(MatchTest, HalvesEndAfterTheirStoppageTime) {
     EXPECT_EQ(gSubScreen, 45);
     EXPECT_EQ(gMatchHalf, int16_t(MatchHalf::SecondHalf));
     EXPECT_EQ(gMatchSpeed, int16_t(MatchSpeed::Stopped));
-    EXPECT_STREQ(gTextBuffer, "It's the end of the first half.\nClick on the button below again to restart the match.");
+    EXPECT_STREQ(gTextBuffer,
+                 "It's the end of the first half.\nClick on the button below again to restart the match.");
     EXPECT_TRUE(gStoppageTime >= 0 && gStoppageTime <= 3);
 
     // Second half: the tick past 89 + stoppage ends the match; only the continue button is left.
@@ -244,8 +245,8 @@ TEST_F(MatchTest, HalvesEndAfterTheirStoppageTime) {
 
 TEST_F(MatchTest, AShotOfAHalfsLastMinuteIsNotPlayed) {
   // The tick's event roll calls the events, and they give the away side a shot (the user at home).
-  uint32_t seed =
-      mw::FindSeed({{5, 4, 4}, {400, 30, 395}, {400, 30, 395}, {300, 0, 299}, {300, 0, 299}, {100, 88, 99}});
+  uint32_t seed = mw::FindSeed(
+      {{5, 4, 4}, {400, 30, 395}, {400, 30, 395}, {300, 0, 299}, {300, 0, 299}, {100, 88, 99}});
   ASSERT_NE(seed, 0u);
   StartMatch(true, 44);
   gStoppageTime = 0;
@@ -354,7 +355,7 @@ struct EventCase {
   const char* what;
   bool userAtHome;
   int16_t minute;
-  std::function<void()> before;  // changes to the set-up line-ups
+  std::function<void()> before;                  // changes to the set-up line-ups
   std::vector<Want> draws;
   int drawsTaken;                                // every draw of the call
   std::function<void(const mw::Draws&)> expect;  // given the draws of the seed
@@ -365,34 +366,21 @@ const std::string Name(int16_t player) { return FormatPlayerName(player); }
 TEST_F(MatchTest, EachMinuteEventHasItsEffect) {
   const int16_t e5 = 5;  // home entry 5: squad slot 10, a midfielder on the pitch
   const EventCase cases[] = {
-      {"yellow card, and the minute goes on",
-       true,
-       30,
-       [] {},
-       {{400, 0, 29}, {20, 3, 19}, {17, 5, 5}, {75, 6, 74}, kAwayQuiet, kAnyTactical, kAnyTactical, kNoChance},
-       8,
+      {"yellow card, and the minute goes on", true, 30, [] {},
+       {{400, 0, 29}, {20, 3, 19}, {17, 5, 5}, {75, 6, 74}, kAwayQuiet, kAnyTactical, kAnyTactical, kNoChance}, 8,
        [&](const mw::Draws&) {
          EXPECT_EQ(gHomeLineup[e5].cards, 1);
          EXPECT_EQ(gPlayers[gHomeLineup[e5].player].status, LineupStatus::Playing);
          EXPECT_EQ(std::string(gTextBuffer),
                    "The referee shows the yellow card to " + Name(gHomeLineup[e5].player) + " He's booked.");
        }},
-      {"a roll at the threshold books nobody",
-       true,
-       30,
-       [] {},
-       {{400, 0, 29}, {20, 0, 2}, kAwayQuiet, kAnyTactical, kAnyTactical, kNoChance},
-       6,
+      {"a roll at the threshold books nobody", true, 30, [] {},
+       {{400, 0, 29}, {20, 0, 2}, kAwayQuiet, kAnyTactical, kAnyTactical, kNoChance}, 6,
        [](const mw::Draws&) {
          for (const MatchLineupEntry& e : gHomeLineup) EXPECT_EQ(e.cards, 0);
          EXPECT_STREQ(gTextBuffer, "-");
        }},
-      {"straight red card ends the minute",
-       true,
-       30,
-       [] {},
-       {{400, 0, 29}, {20, 3, 19}, {17, 5, 5}, {75, 0, 5}},
-       4,
+      {"straight red card ends the minute", true, 30, [] {}, {{400, 0, 29}, {20, 3, 19}, {17, 5, 5}, {75, 0, 5}}, 4,
        [&](const mw::Draws&) {
          EXPECT_EQ(gHomeLineup[e5].cards, 3);
          const PlayerRecord& p = gPlayers[gHomeLineup[e5].player];
@@ -401,39 +389,22 @@ TEST_F(MatchTest, EachMinuteEventHasItsEffect) {
          EXPECT_EQ(std::string(gTextBuffer), "The referee shows the red card to " + Name(gHomeLineup[e5].player) +
                                                  "! He's suspended from the match!");
        }},
-      {"second booking sends off",
-       true,
-       30,
-       [&] { gHomeLineup[e5].cards = 1; },
-       {{400, 0, 29}, {20, 3, 19}, {17, 5, 5}, {75, 6, 74}},
-       4,
+      {"second booking sends off", true, 30, [&] { gHomeLineup[e5].cards = 1; },
+       {{400, 0, 29}, {20, 3, 19}, {17, 5, 5}, {75, 6, 74}}, 4,
        [&](const mw::Draws&) {
          EXPECT_EQ(gHomeLineup[e5].cards, 2);
          EXPECT_EQ(gPlayers[gHomeLineup[e5].player].status, LineupStatus::Bench);
        }},
-      {"booked, then a straight red",
-       true,
-       30,
-       [&] { gHomeLineup[e5].cards = 1; },
-       {{400, 0, 29}, {20, 3, 19}, {17, 5, 5}, {75, 0, 5}},
-       4,
+      {"booked, then a straight red", true, 30, [&] { gHomeLineup[e5].cards = 1; },
+       {{400, 0, 29}, {20, 3, 19}, {17, 5, 5}, {75, 0, 5}}, 4,
        [&](const mw::Draws&) { EXPECT_EQ(gHomeLineup[e5].cards, 4); }},
-      {"the away side is booked against its own threshold",
-       true,
-       30,
-       [] {},
-       {{400, 30, 395}, {400, 0, 29}, {20, 3, 19}, {17, 5, 5}, {75, 0, 5}},
-       5,
+      {"the away side is booked against its own threshold", true, 30, [] {},
+       {{400, 30, 395}, {400, 0, 29}, {20, 3, 19}, {17, 5, 5}, {75, 0, 5}}, 5,
        [&](const mw::Draws&) {
          EXPECT_EQ(gAwayLineup[e5].cards, 3);
          EXPECT_EQ(gHomeLineup[e5].cards, 0);
        }},
-      {"injury with a substitute",
-       true,
-       30,
-       [] {},
-       {{400, 396, 399}, {17, 5, 5}, {10, 0, 9}, {6, 3, 3}},
-       4,
+      {"injury with a substitute", true, 30, [] {}, {{400, 396, 399}, {17, 5, 5}, {10, 0, 9}, {6, 3, 3}}, 4,
        [&](const mw::Draws& d) {
          mw::Draws replay{d.state};
          replay.Next();
@@ -452,24 +423,16 @@ TEST_F(MatchTest, EachMinuteEventHasItsEffect) {
          EXPECT_EQ(std::string(gTextBuffer),
                    Name(hurt.player) + " is injured! " + Name(sub.player) + " is going to take his place.");
        }},
-      {"injury after three substitutions stays on without a line",
-       true,
-       30,
-       [] { gHomeSubsUsed = 3; },
-       {{400, 396, 399}, {17, 5, 5}, {10, 0, 9}, kAwayQuiet, kAnyTactical, kAnyTactical, kNoChance},
-       7,
+      {"injury after three substitutions stays on without a line", true, 30, [] { gHomeSubsUsed = 3; },
+       {{400, 396, 399}, {17, 5, 5}, {10, 0, 9}, kAwayQuiet, kAnyTactical, kAnyTactical, kNoChance}, 7,
        [&](const mw::Draws&) {
          EXPECT_EQ(gHomeLineup[e5].injured, 1);
          EXPECT_LT(gPlayers[gHomeLineup[e5].player].condition, 90);
          EXPECT_EQ(gPlayers[gHomeLineup[e5].player].status, LineupStatus::Playing);
          EXPECT_STREQ(gTextBuffer, "-");
        }},
-      {"tactical substitution late in the match",
-       true,
-       90,
-       [] {},
-       {kAwayQuiet, kAwayQuiet, {300, 0, 89}, {11, 2, 2}, {6, 5, 5}},
-       5,
+      {"tactical substitution late in the match", true, 90, [] {},
+       {kAwayQuiet, kAwayQuiet, {300, 0, 89}, {11, 2, 2}, {6, 5, 5}}, 5,
        [](const mw::Draws&) {
          const MatchLineupEntry& off = gHomeLineup[2];
          const MatchLineupEntry& on = gHomeLineup[16];
@@ -481,30 +444,15 @@ TEST_F(MatchTest, EachMinuteEventHasItsEffect) {
          EXPECT_EQ(std::string(gTextBuffer),
                    Name(on.player) + " takes the place of " + Name(off.player) + " who is substituted.");
        }},
-      {"no tactical substitution before minute 51",
-       true,
-       50,
-       [] {},
-       {kAwayQuiet, kAwayQuiet, {300, 0, 49}, {300, 0, 49}, kNoChance},
-       5,
+      {"no tactical substitution before minute 51", true, 50, [] {},
+       {kAwayQuiet, kAwayQuiet, {300, 0, 49}, {300, 0, 49}, kNoChance}, 5,
        [](const mw::Draws&) {
          EXPECT_EQ(gHomeSubsUsed + gAwaySubsUsed, 0);
          EXPECT_STREQ(gTextBuffer, "-");
        }},
-      {"the user's team scores at home",
-       true,
-       30,
-       [] {},
-       {kAwayQuiet,
-        kAwayQuiet,
-        kAnyTactical,
-        kAnyTactical,
-        {100, 0, 12},
-        {22, 3, 3},
-        {45, 0, 44},
-        {40, 0, 4},
-        {5, 3, 3},
-        {99, 0, 90}},
+      {"the user's team scores at home", true, 30, [] {},
+       {kAwayQuiet, kAwayQuiet, kAnyTactical, kAnyTactical, {100, 0, 12}, {22, 3, 3}, {45, 0, 44}, {40, 0, 4},
+        {5, 3, 3}, {99, 0, 90}},
        10,
        [](const mw::Draws&) {
          int16_t scorer = gTeams[mw::kHome].squad[3];
@@ -512,49 +460,26 @@ TEST_F(MatchTest, EachMinuteEventHasItsEffect) {
          EXPECT_EQ(gPlayers[scorer].goals, 1);
          EXPECT_EQ(gHomeLineup[1].goals, 1);
          EXPECT_EQ(gHomeLineup[1].rating, 6);
-         EXPECT_EQ(std::string(gTextBuffer), "Long range shot by " + Name(scorer) +
-                                                 "! Oh what a goal!... the Away City's goalkeeper didn't move!");
+         EXPECT_EQ(std::string(gTextBuffer),
+                   "Long range shot by " + Name(scorer) +
+                       "! Oh what a goal!... the Away City's goalkeeper didn't move!");
        }},
-      {"a goal may be told as a penalty",
-       true,
-       30,
-       [] {},
-       {kAwayQuiet,
-        kAwayQuiet,
-        kAnyTactical,
-        kAnyTactical,
-        {100, 0, 12},
-        {22, 3, 3},
-        {45, 0, 44},
-        {40, 0, 4},
-        {5, 0, 4},
-        {99, 91, 98}},
+      {"a goal may be told as a penalty", true, 30, [] {},
+       {kAwayQuiet, kAwayQuiet, kAnyTactical, kAnyTactical, {100, 0, 12}, {22, 3, 3}, {45, 0, 44}, {40, 0, 4},
+        {5, 0, 4}, {99, 91, 98}},
        10,
        [](const mw::Draws&) {
          EXPECT_EQ(std::string(gTextBuffer), "The referee assign a penalty! " + Name(gTeams[mw::kHome].squad[3]) +
                                                  " will take it ... and he scores!");
        }},
-      {"a home chance of 13..24 gives the user's home team nothing",
-       true,
-       30,
-       [] {},
-       {kAwayQuiet, kAwayQuiet, kAnyTactical, kAnyTactical, {100, 13, 24}},
-       5,
-       [](const mw::Draws&) { EXPECT_EQ(gHomeScore + gAwayScore + gPendingShot, 0); }},
-      {"the away side shoots at the user's goal",
-       true,
-       30,
-       [] {},
-       {kAwayQuiet,
-        kAwayQuiet,
-        kAnyTactical,
-        kAnyTactical,
-        {100, 88, 99},
-        {5, 2, 2},
-        {99, 10, 98},
-        {22, 3, 3},
-        {45, 0, 44},
-        {75, 0, 4}},
+      {"a home chance of 13..24 gives the user's home team nothing", true, 30, [] {},
+       {kAwayQuiet, kAwayQuiet, kAnyTactical, kAnyTactical, {100, 13, 24}}, 5,
+       [](const mw::Draws&) {
+         EXPECT_EQ(gHomeScore + gAwayScore + gPendingShot, 0);
+       }},
+      {"the away side shoots at the user's goal", true, 30, [] {},
+       {kAwayQuiet, kAwayQuiet, kAnyTactical, kAnyTactical, {100, 88, 99}, {5, 2, 2}, {99, 10, 98}, {22, 3, 3},
+        {45, 0, 44}, {75, 0, 4}},
        10,
        [](const mw::Draws&) {
          int16_t shooter = gTeams[mw::kAway].squad[3];
@@ -566,125 +491,72 @@ TEST_F(MatchTest, EachMinuteEventHasItsEffect) {
          EXPECT_EQ(std::string(gTextBuffer), "Away City is attacking from the side, " + Name(shooter) +
                                                  " goes around a defender and now is entering the penalty area...!");
        }},
-      {"a shot may become a penalty",
-       true,
-       30,
-       [] {},
-       {kAwayQuiet,
-        kAwayQuiet,
-        kAnyTactical,
-        kAnyTactical,
-        {100, 88, 99},
-        {5, 0, 4},
-        {99, 0, 9},
-        {22, 3, 3},
-        {45, 0, 44},
-        {75, 0, 4}},
-       10,
-       [](const mw::Draws&) { EXPECT_EQ(gPendingShot, int16_t(ShotType::Penalty)); }},
-      {"the user's team scores away",
-       false,
-       30,
-       [] {},
-       {kAwayQuiet,
-        kAwayQuiet,
-        kAnyTactical,
-        kAnyTactical,
-        {100, 94, 99},
-        {22, 3, 3},
-        {5, 0, 4},
-        {40, 0, 4},
-        {5, 0, 0},
-        {99, 0, 90}},
+      {"a shot may become a penalty", true, 30, [] {},
+       {kAwayQuiet, kAwayQuiet, kAnyTactical, kAnyTactical, {100, 88, 99}, {5, 0, 4}, {99, 0, 9}, {22, 3, 3},
+        {45, 0, 44}, {75, 0, 4}},
+       10, [](const mw::Draws&) { EXPECT_EQ(gPendingShot, int16_t(ShotType::Penalty)); }},
+      {"the user's team scores away", false, 30, [] {},
+       {kAwayQuiet, kAwayQuiet, kAnyTactical, kAnyTactical, {100, 94, 99}, {22, 3, 3}, {5, 0, 4}, {40, 0, 4},
+        {5, 0, 0}, {99, 0, 90}},
        10,
        [](const mw::Draws&) {
          int16_t scorer = gTeams[mw::kAway].squad[3];
          EXPECT_EQ(gAwayScore, 1);
          EXPECT_EQ(gAwayLineup[1].goals, 1);
-         EXPECT_EQ(
-             std::string(gTextBuffer),
-             Name(scorer) +
-                 " moves forward to the goal... he prepares to shoot ... and it's a perfect shoot! Away City scores!");
+         EXPECT_EQ(std::string(gTextBuffer),
+                   Name(scorer) +
+                       " moves forward to the goal... he prepares to shoot ... and it's a perfect shoot! Away City "
+                       "scores!");
        }},
-      {"the home side shoots at the away user",
-       false,
-       30,
-       [] {},
-       {kAwayQuiet,
-        kAwayQuiet,
-        kAnyTactical,
-        kAnyTactical,
-        {100, 0, 24},
-        {5, 0, 0},
-        {99, 10, 98},
-        {22, 3, 3},
-        {5, 0, 4},
-        {125, 0, 4}},
+      {"the home side shoots at the away user", false, 30, [] {},
+       {kAwayQuiet, kAwayQuiet, kAnyTactical, kAnyTactical, {100, 0, 24}, {5, 0, 0}, {99, 10, 98}, {22, 3, 3},
+        {5, 0, 4}, {125, 0, 4}},
        10,
        [](const mw::Draws&) {
          EXPECT_EQ(gPendingShot, int16_t(ShotType::Counterattack));
          EXPECT_EQ(gShooter, gTeams[mw::kHome].squad[3]);
          EXPECT_EQ(gShooterSide, 0);
        }},
-      {"a side whose chances are used gets none",
-       true,
-       30,
-       [] { gHomeChances = 0; },
-       {kAwayQuiet, kAwayQuiet, kAnyTactical, kAnyTactical, {100, 0, 12}},
-       5,
+      {"a side whose chances are used gets none", true, 30, [] { gHomeChances = 0; },
+       {kAwayQuiet, kAwayQuiet, kAnyTactical, kAnyTactical, {100, 0, 12}}, 5,
        [](const mw::Draws&) { EXPECT_EQ(gHomeScore, 0); }},
 
       // Sides left without candidates skip the event instead of drawing for ever.
-      {"a booking with no outfield player on the pitch",
-       true,
-       30,
+      {"a booking with no outfield player on the pitch", true, 30,
        [] {
          for (int i = 1; i < 11; ++i) gPlayers[gHomeLineup[i].player].status = LineupStatus::Bench;
        },
-       {{400, 0, 29}, {20, 3, 19}, kAwayQuiet, kAnyTactical, kAnyTactical, kNoChance},
-       6,
+       {{400, 0, 29}, {20, 3, 19}, kAwayQuiet, kAnyTactical, kAnyTactical, kNoChance}, 6,
        [](const mw::Draws&) {
          for (const MatchLineupEntry& e : gHomeLineup) EXPECT_EQ(e.cards, 0);
        }},
-      {"an injury with no free substitute keeps him on",
-       true,
-       30,
+      {"an injury with no free substitute keeps him on", true, 30,
        [] {
          for (int i = 12; i < 17; ++i) gHomeLineup[i].exchangedShirt = 30;
        },
-       {{400, 396, 399}, {17, 5, 5}, {10, 0, 9}, kAwayQuiet, kAnyTactical, kAnyTactical, kNoChance},
-       7,
+       {{400, 396, 399}, {17, 5, 5}, {10, 0, 9}, kAwayQuiet, kAnyTactical, kAnyTactical, kNoChance}, 7,
        [&](const mw::Draws&) {
          EXPECT_EQ(gHomeLineup[e5].injured, 1);
          EXPECT_EQ(gPlayers[gHomeLineup[e5].player].status, LineupStatus::Playing);
          EXPECT_EQ(gHomeSubsUsed, 0);
        }},
-      {"a tactical substitution with an empty bench",
-       true,
-       90,
+      {"a tactical substitution with an empty bench", true, 90,
        [] {
          for (int i = 11; i < 17; ++i) gHomeLineup[i].player = -1;
        },
-       {kAwayQuiet, kAwayQuiet, {300, 0, 89}, {300, 90, 299}, kNoChance},
-       5,
+       {kAwayQuiet, kAwayQuiet, {300, 0, 89}, {300, 90, 299}, kNoChance}, 5,
        [](const mw::Draws&) { EXPECT_EQ(gHomeSubsUsed, 0); }},
-      {"a goal with nobody to score it",
-       true,
-       30,
+      {"a goal with nobody to score it", true, 30,
        [] {
          for (int i = 1; i < 11; ++i) gPlayers[gHomeLineup[i].player].status = LineupStatus::Bench;
        },
-       {kAwayQuiet, kAwayQuiet, kAnyTactical, kAnyTactical, {100, 0, 12}},
-       5,
+       {kAwayQuiet, kAwayQuiet, kAnyTactical, kAnyTactical, {100, 0, 12}}, 5,
        [](const mw::Draws&) { EXPECT_EQ(gHomeScore, 0); }},
-      {"a shot with nobody to take it",
-       true,
-       30,
+      {"a shot with nobody to take it", true, 30,
        [] {
          for (int i = 1; i < 11; ++i) gPlayers[gAwayLineup[i].player].status = LineupStatus::Bench;
        },
-       {kAwayQuiet, kAwayQuiet, kAnyTactical, kAnyTactical, {100, 88, 99}},
-       5,
+       {kAwayQuiet, kAwayQuiet, kAnyTactical, kAnyTactical, {100, 88, 99}}, 5,
        [](const mw::Draws&) { EXPECT_EQ(gPendingShot, 0); }},
   };
   for (const EventCase& c : cases) {
@@ -710,12 +582,12 @@ TEST_F(MatchTest, SaveOutcomes) {
     int16_t difficulty, balance;
     int16_t after, lost, step;
   } cases[] = {
-      {SaveMode::Arcade, true, 10, 100, 95, 5, 1},       {SaveMode::Arcade, true, 30, 100, 96, 4, 2},
-      {SaveMode::Strategic, true, 60, 100, 97, 3, 3},    {SaveMode::Strategic, true, 99, 100, 98, 2, 4},
-      {SaveMode::Arcade, true, 10, 3, 0, 3, 1},          {SaveMode::Arcade, true, 10, 0, 0, 0, 1},
-      {SaveMode::Instant, true, 10, 100, 92, 8, 1},      {SaveMode::Instant, true, 99, 100, 98, 2, 4},
-      {SaveMode::Instant, true, 20, 5, 0, 5, 1},         {SaveMode::Instant, false, 10, 100, 101, 0, 0},
-      {SaveMode::Instant, false, 25, 100, 103, 0, -1},   {SaveMode::Arcade, false, 74, 100, 105, 0, -2},
+      {SaveMode::Arcade, true, 10, 100, 95, 5, 1},     {SaveMode::Arcade, true, 30, 100, 96, 4, 2},
+      {SaveMode::Strategic, true, 60, 100, 97, 3, 3},  {SaveMode::Strategic, true, 99, 100, 98, 2, 4},
+      {SaveMode::Arcade, true, 10, 3, 0, 3, 1},        {SaveMode::Arcade, true, 10, 0, 0, 0, 1},
+      {SaveMode::Instant, true, 10, 100, 92, 8, 1},    {SaveMode::Instant, true, 99, 100, 98, 2, 4},
+      {SaveMode::Instant, true, 20, 5, 0, 5, 1},       {SaveMode::Instant, false, 10, 100, 101, 0, 0},
+      {SaveMode::Instant, false, 25, 100, 103, 0, -1}, {SaveMode::Arcade, false, 74, 100, 105, 0, -2},
       {SaveMode::Strategic, false, 99, 100, 107, 0, -3},
   };
   for (const auto& c : cases) {
@@ -784,78 +656,18 @@ TEST_F(MatchTest, InstantSave) {
     int16_t saveDifficulty;
     const char* text;
   } cases[] = {
-      {"skill 0 is raised to 10, the keeper's bar holds, luck saves",
-       ShotType::Counterattack,
-       0,
-       100,
-       0,
-       100,
-       1,
-       {{39, 5, 5}, {100, 25, 99}},
-       2,
-       false,
-       10,
-       "You've made a save. \nPrestige Points Gained 1"},
-      {"a header of heading 100 is clamped to 99 and beats a keeper of 0",
-       ShotType::CornerHeader,
-       100,
-       0,
-       0,
-       0,
-       1,
-       {{39, 38, 38}},
-       1,
-       true,
-       99,
-       "You've taken a goal. \nPrestige Points Lost 2"},
-      {"a quarter of the shots he would stop still go in",
-       ShotType::FreeKick,
-       50,
-       100,
-       100,
-       0,
-       0,
-       {{39, 0, 0}, {100, 0, 24}},
-       2,
-       true,
-       40,
-       "You've taken a goal. \nPrestige Points Lost 6"},
-      {"hard difficulty raises the bar by 90",
-       ShotType::LongShot,
-       0,
-       50,
-       0,
-       49,
-       2,
-       {{39, 10, 10}},
-       1,
-       true,
-       10,
+      {"skill 0 is raised to 10, the keeper's bar holds, luck saves", ShotType::Counterattack, 0, 100, 0, 100, 1,
+       {{39, 5, 5}, {100, 25, 99}}, 2, false, 10, "You've made a save. \nPrestige Points Gained 1"},
+      {"a header of heading 100 is clamped to 99 and beats a keeper of 0", ShotType::CornerHeader, 100, 0, 0, 0, 1,
+       {{39, 38, 38}}, 1, true, 99, "You've taken a goal. \nPrestige Points Lost 2"},
+      {"a quarter of the shots he would stop still go in", ShotType::FreeKick, 50, 100, 100, 0, 0,
+       {{39, 0, 0}, {100, 0, 24}}, 2, true, 40, "You've taken a goal. \nPrestige Points Lost 6"},
+      {"hard difficulty raises the bar by 90", ShotType::LongShot, 0, 50, 0, 49, 2, {{39, 10, 10}}, 1, true, 10,
        "You've taken a goal. \nPrestige Points Lost 8"},
-      {"on easy a keeper equal to the difficulty is not beaten by the bar",
-       ShotType::SideAttack,
-       0,
-       5,
-       0,
-       5,
-       0,
-       {{39, 10, 10}, {100, 25, 99}},
-       2,
-       false,
-       10,
-       "You've made a save. \nPrestige Points Gained 1"},
-      {"a penalty adds 25 and takes reflexes",
-       ShotType::Penalty,
-       25,
-       30,
-       50,
-       0,
-       0,
-       {{39, 30, 30}, {100, 30, 30}},
-       2,
-       false,
-       75,
-       "You've made a save. \nPrestige Points Gained 7"},
+      {"on easy a keeper equal to the difficulty is not beaten by the bar", ShotType::SideAttack, 0, 5, 0, 5, 0,
+       {{39, 10, 10}, {100, 25, 99}}, 2, false, 10, "You've made a save. \nPrestige Points Gained 1"},
+      {"a penalty adds 25 and takes reflexes", ShotType::Penalty, 25, 30, 50, 0, 0, {{39, 30, 30}, {100, 30, 30}},
+       2, false, 75, "You've made a save. \nPrestige Points Gained 7"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -1031,8 +843,9 @@ TEST_F(MatchReportTest, TheLastLeagueDayTellsThePlaceARelegationOrTheTitle) {
     WriteMatchReportText(text, sizeof text);
     std::string expected =
         c.tail ? std::string("Today was the last match of the season! Home Town final position in league is: ") + c.tail
-               : "Today was the last match of the season! Home Town won the championship!! That's a great result for "
-                 "them!";
+               :
+                   "Today was the last match of the season! Home Town won the championship!! That's a great result for "
+                   "them!";
     EXPECT_EQ(text, expected);
     EXPECT_EQ(gUserTeamRelegated, c.relegated ? 1 : 0);
   }
