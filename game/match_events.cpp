@@ -222,7 +222,9 @@ void ScoreForUserTeam(int side) {
   const char* own = gTeams[team].name;
   char name[sizeof gNameBuffer];
   std::snprintf(name, sizeof name, "%s", FormatPlayerName(scorer));
-  const GoalText& goal = (home ? kHomeGoals : kAwayGoals)[DrawRandom() % 5];
+  // The draw comes first on its own: GCC 12 with the sanitizers drops it from `(a ? b : c)[draw]`.
+  int k = DrawRandom() % 5;
+  const GoalText& goal = home ? kHomeGoals[k] : kAwayGoals[k];
   switch (goal.names) {
     case Names::Scorer:
       std::snprintf(gTextBuffer, kCommentaryLimit, goal.text, name);
