@@ -714,6 +714,11 @@ void EnterMatchScreen();
 void DrawMatchScreen();
 // One side's line-up (side 0 home, 1 away) with its anchor at x, y: 17 rows, the bench 15 px lower.
 void DrawLineupPanel(int16_t side, int16_t x, int16_t y);
+// The panel's two card columns for an entry's cards: the bookings, and 1 for a player sent off.
+struct CardColumns {
+  int16_t bookings, sentOff;
+};
+CardColumns LineupCardColumns(int16_t cards);
 // Reads the left button and the pointer, then runs UpdateMatchScreenOnInput.
 void UpdateMatchScreen();
 // The logic on this frame's gLeftClick and gHoveredHotspot: the save's clicks, then the continue

@@ -222,10 +222,9 @@ void DrawLineupPanel(int16_t side, int16_t x, int16_t y) {
 
     font->SetOpacity(0.8f);
     font->PrintNumberCentered(e.goals, x + 131, x + 140, rowY + 15, 0);
-    // The bookings, then 1 for a player sent off (two bookings or a red card).
-    int16_t bookings = e.cards == 3 ? 0 : e.cards == 4 ? 1 : e.cards;
-    font->PrintNumberCentered(bookings, x + 154, x + 161, rowY + 15, 0);
-    if (e.cards > 1)
+    CardColumns cards = LineupCardColumns(e.cards);
+    font->PrintNumberCentered(cards.bookings, x + 154, x + 161, rowY + 15, 0);
+    if (cards.sentOff)
       font->PrintCentered("1", x + 172, x + 181, rowY + 15, 0);
     else
       font->PrintCentered("0", x + 174, x + 184, rowY + 15, 0);
@@ -237,6 +236,12 @@ void DrawLineupPanel(int16_t side, int16_t x, int16_t y) {
     }
     font->SetOpacity(1.0f);
   }
+}
+
+CardColumns LineupCardColumns(int16_t cards) {
+  // cards: 0 none, 1 booked, 2 two bookings, 3 a straight red, 4 booked and then a straight red.
+  int16_t bookings = cards == 3 ? 0 : cards == 4 ? 1 : cards;
+  return {bookings, int16_t(cards > 1 ? 1 : 0)};
 }
 
 // ---- Logic ---------------------------------------------------------------------------------------

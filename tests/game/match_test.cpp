@@ -573,6 +573,17 @@ TEST_F(MatchTest, EachMinuteEventHasItsEffect) {
   }
 }
 
+TEST(MatchPanel, TheCardColumnsShowTheBookingsAndASendingOff) {
+  const struct {
+    int16_t cards, bookings, sentOff;
+  } cases[] = {{0, 0, 0}, {1, 1, 0}, {2, 2, 1}, {3, 0, 1}, {4, 1, 1}};
+  for (const auto& c : cases) {
+    CardColumns columns = LineupCardColumns(c.cards);
+    EXPECT_EQ(columns.bookings, c.bookings) << c.cards;
+    EXPECT_EQ(columns.sentOff, c.sentOff) << c.cards;
+  }
+}
+
 // ---- Saves ----------------------------------------------------------------------------------------
 
 TEST_F(MatchTest, SaveOutcomes) {
