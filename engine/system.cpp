@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <vector>
 
 #include "engine/display.h"
 #include "platform/platform.h"
@@ -94,6 +95,18 @@ uint32_t KSystem::ReadClockMs() {
 
 intptr_t KSystem::OpenInShell(const char* target, uint8_t maximised) {
   return Sys_OpenInShell(target, maximised == 1);
+}
+
+bool KSystem::WriteFileWhole(const char* fileName, const KFileBlock* blocks, int32_t count) {
+  if (!fileName || count < 0 || (count > 0 && !blocks)) return false;
+  std::vector<SysFileBlock> parts(static_cast<size_t>(count));
+  for (int32_t i = 0; i < count; ++i) parts[size_t(i)] = {blocks[i].data, blocks[i].size};
+  return Sys_WriteFileWhole(fileName, parts.data(), count);
+}
+
+bool KSystem::WriteFileWhole(const char* fileName, const void* data, size_t size) {
+  const KFileBlock block{data, size};
+  return WriteFileWhole(fileName, &block, 1);
 }
 
 int16_t KSystem::ToHostOrder16(int16_t value) {

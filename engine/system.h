@@ -1,8 +1,15 @@
 // system.h: KSystem, the engine's small operating-system services (static functions only).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
+
+// One part of a file that KSystem::WriteFileWhole writes: size bytes from data.
+struct KFileBlock {
+  const void* data;
+  size_t size;
+};
 
 class KSystem {
  public:
@@ -23,6 +30,11 @@ class KSystem {
   // Milliseconds; only differences of two readings (in 32-bit arithmetic) mean anything.
   static uint32_t ReadClockMs();
   static intptr_t OpenInShell(const char* target, uint8_t maximised);
+  // Writes a file (a resolved name) whole from its blocks in order, so that no moment leaves a part
+  // of it: a temporary file beside it, every write, the flush and the close checked, then renamed
+  // over it. False on any failure, and then the file keeps its old bytes (or is not created).
+  static bool WriteFileWhole(const char* fileName, const KFileBlock* blocks, int32_t count);
+  static bool WriteFileWhole(const char* fileName, const void* data, size_t size);
   static int16_t ToHostOrder16(int16_t value);
 
   // The folder of the running program, Windows-style, without a trailing backslash.

@@ -33,6 +33,20 @@ bool Sys_GetProgramFileName(char* out, size_t outSize);
 void Sys_MapHostPath(const char* windowsName, char* out, size_t outSize);
 // fopen() of the mapped name. Null when the file cannot be opened.
 FILE* Sys_OpenFile(const char* windowsName, const char* mode);
+// One part of a file to write: size bytes from data.
+struct SysFileBlock {
+  const void* data;
+  size_t size;
+};
+// Writes a file whole from its blocks, one after another: into a temporary file beside it (the
+// name with ".tmp" added), every write, the flush to the disk and the close checked, then renamed
+// over the file in one step. False on any failure: the temporary is removed and the file keeps its
+// old bytes, or stays absent. The new file keeps the old one's permissions.
+bool Sys_WriteFileWhole(const char* windowsName, const SysFileBlock* blocks, int count);
+// Test hook: the next whole-file writes fail at that step until it is set back to None (Write: half
+// of the first block is written, then the write fails as on a full disk).
+enum class FileWriteFault : uint8_t { None, Open, Write, Flush, Close, Rename };
+void Sys_InjectFileWriteFaultForTests(FileWriteFault fault);
 
 // ---- 2. Clock --------------------------------------------------------------------------------------
 // The performance counter: a monotonic tick count and its ticks per second. False when there is none.

@@ -3,10 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engine/logset.h"
 
@@ -75,6 +78,85 @@ TEST(KSystemClock, BusyWaitWaitsAtLeastItsTime) {
   KSystem::BusyWait(0, 1);  // no window: pumping is harmless
   KSystem::BusyWait(-5, 0);
   EXPECT_LT(int32_t(KSystem::ReadClockMs() - t1), 30);
+}
+
+// ---- Whole-file writes ----
+
+namespace fs = std::filesystem;
+
+std::string ReadAll(const fs::path& file) {
+  std::string bytes;
+  if (FILE* f = std::fopen(file.c_str(), "rb")) {
+    int c;
+    while ((c = std::fgetc(f)) != EOF) bytes.push_back(char(c));
+    std::fclose(f);
+  }
+  return bytes;
+}
+
+class KSystemWholeFile : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder = fs::path(VARNHOLM_TEST_TMP) / "wholefile";
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    target = folder / "slot0";
+  }
+  void TearDown() override { Sys_InjectFileWriteFaultForTests(FileWriteFault::None); }
+  // The folder's files by name, so that a temporary left behind shows.
+  std::vector<std::string> Files() const {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+  fs::path folder, target;
+};
+
+TEST_F(KSystemWholeFile, WritesTheBlocksInOrderOverTheOldFile) {
+  std::string old(5000, 'o');
+  ASSERT_TRUE(KSystem::WriteFileWhole(target.c_str(), old.data(), old.size()));
+  const char career[] = "career", players[] = "PLAYERS", empty[] = "";
+  const KFileBlock blocks[] = {{career, 6}, {empty, 0}, {players, 7}};
+  EXPECT_TRUE(KSystem::WriteFileWhole(target.c_str(), blocks, 3));
+  EXPECT_EQ(ReadAll(target), "careerPLAYERS");  // a shorter file leaves nothing of the longer one
+  EXPECT_EQ(Files(), std::vector<std::string>{"slot0"});
+  // The game's own names: Windows-style, as KSystem::ResolveAppPath makes them.
+  std::string windowsName = target.string();
+  for (char& c : windowsName)
+    if (c == '/') c = '\\';
+  EXPECT_TRUE(KSystem::WriteFileWhole(windowsName.c_str(), "new", 3));
+  EXPECT_EQ(ReadAll(target), "new");
+}
+
+TEST_F(KSystemWholeFile, AFailureAtAnyStepKeepsTheOldFileAndCreatesNone) {
+  const std::string old = "the old preferences, whole";
+  const std::string next(60, 'n');
+  for (FileWriteFault fault : {FileWriteFault::Open, FileWriteFault::Write, FileWriteFault::Flush,
+                               FileWriteFault::Close, FileWriteFault::Rename}) {
+    SCOPED_TRACE(int(fault));
+    // With an old file: it stays as it was, and no temporary is left beside it.
+    Sys_InjectFileWriteFaultForTests(FileWriteFault::None);
+    ASSERT_TRUE(KSystem::WriteFileWhole(target.c_str(), old.data(), old.size()));
+    Sys_InjectFileWriteFaultForTests(fault);
+    EXPECT_FALSE(KSystem::WriteFileWhole(target.c_str(), next.data(), next.size()));
+    EXPECT_EQ(ReadAll(target), old);
+    EXPECT_EQ(Files(), std::vector<std::string>{"slot0"});
+    // Without one: nothing is created, not even an empty file.
+    fs::remove(target);
+    EXPECT_FALSE(KSystem::WriteFileWhole(target.c_str(), next.data(), next.size()));
+    EXPECT_TRUE(Files().empty());
+  }
+  // A folder that does not exist.
+  Sys_InjectFileWriteFaultForTests(FileWriteFault::None);
+  EXPECT_FALSE(KSystem::WriteFileWhole((folder / "no such folder" / "prefs").c_str(), "x", 1));
+}
+
+TEST_F(KSystemWholeFile, TheNewFileKeepsTheOldOnesPermissions) {
+  ASSERT_TRUE(KSystem::WriteFileWhole(target.c_str(), "a", 1));
+  fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write);
+  ASSERT_TRUE(KSystem::WriteFileWhole(target.c_str(), "b", 1));
+  EXPECT_EQ(fs::status(target).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
 }
 
 TEST(KSystemCalendar, YearOfTheLocalCalendar) {

@@ -1,0 +1,61 @@
+// filewrite.cpp: writing a file whole, so that a kill, a full disk or a failed write at any moment
+// leaves either the old file or the new one, never a part of either.
+#include "platform/platform.h"
+
+#include <errno.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <climits>
+#include <cstdio>
+#include <string>
+
+namespace {
+
+FileWriteFault gFault = FileWriteFault::None;
+
+// Writes all bytes, going on after short writes. False on an error; with the Write fault, half of
+// the bytes go out and then the write fails, as on a disk that fills up.
+bool WriteAll(int fd, const uint8_t* bytes, size_t size) {
+  const bool failPartWay = gFault == FileWriteFault::Write;
+  if (failPartWay) size /= 2;
+  while (size > 0) {
+    ssize_t n = ::write(fd, bytes, size);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    bytes += n;
+    size -= size_t(n);
+  }
+  return !failPartWay;
+}
+
+}  // namespace
+
+bool Sys_WriteFileWhole(const char* windowsName, const SysFileBlock* blocks, int count) {
+  char host[PATH_MAX];
+  Sys_MapHostPath(windowsName, host, sizeof host);
+  if (host[0] == 0 || count < 0 || (count > 0 && !blocks)) return false;
+  const std::string target = host;
+  const std::string temporary = target + ".tmp";
+
+  // The new file keeps the old one's permissions.
+  mode_t mode = 0666;
+  struct stat old;
+  if (::stat(target.c_str(), &old) == 0) mode = old.st_mode & 07777;
+
+  int fd = gFault == FileWriteFault::Open ? -1 : ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC, mode);
+  if (fd < 0) return false;
+  bool written = true;
+  for (int i = 0; i < count && written; ++i)
+    written = blocks[i].size == 0 || (blocks[i].data && WriteAll(fd, static_cast<const uint8_t*>(blocks[i].data),
+                                                                  blocks[i].size));
+  // On the disk before it replaces anything: a disk that is full reports it here at the latest.
+  if (written && (gFault == FileWriteFault::Flush || ::fsync(fd) != 0)) written = false;
+  if (::close(fd) != 0 || gFault == FileWriteFault::Close) written = false;
+  if (written && gFault != FileWriteFault::Rename && ::rename(temporary.c_str(), target.c_str()) == 0) return true;
+  ::unlink(temporary.c_str());
+  return false;
+}
+
+void Sys_InjectFileWriteFaultForTests(FileWriteFault fault) { gFault = fault; }
