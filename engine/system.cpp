@@ -56,6 +56,8 @@ FILE* KSystem::OpenAppFile(const char* name, const char* mode) {
   return Sys_OpenFile(ResolveAppPath(name), mode);
 }
 
+bool KSystem::RemoveAppFile(const char* name) { return Sys_RemoveFile(ResolveAppPath(name)); }
+
 void KSystem::ShowAlert(const char* caption, const char* text) { Sys_ShowAlert(caption, text); }
 
 void KSystem::BusyWait(int32_t milliseconds, uint8_t pump) {

@@ -22,6 +22,9 @@ class KSystem {
   // Opens a data file relative to the program's folder as a binary stream in the fopen mode given
   // ("rb", "wb"); null when it does not open. The caller closes it.
   static FILE* OpenAppFile(const char* name, const char* mode);
+  // Deletes a data file relative to the program's folder. False when it could not be deleted (or was
+  // not there).
+  static bool RemoveAppFile(const char* name);
   static void ShowAlert(const char* caption, const char* text);
   // Waits that many milliseconds; with pump 1, one window message is handled on each turn.
   static void BusyWait(int32_t milliseconds, uint8_t pump);

@@ -33,6 +33,8 @@ bool Sys_GetProgramFileName(char* out, size_t outSize);
 void Sys_MapHostPath(const char* windowsName, char* out, size_t outSize);
 // fopen() of the mapped name. Null when the file cannot be opened.
 FILE* Sys_OpenFile(const char* windowsName, const char* mode);
+// remove() of the mapped name. False when the file could not be removed (or was not there).
+bool Sys_RemoveFile(const char* windowsName);
 // One part of a file to write: size bytes from data.
 struct SysFileBlock {
   const void* data;

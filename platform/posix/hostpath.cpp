@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <climits>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -90,4 +91,10 @@ FILE* Sys_OpenFile(const char* windowsName, const char* mode) {
   char host[PATH_MAX];
   Sys_MapHostPath(windowsName, host, sizeof host);
   return std::fopen(host, mode);
+}
+
+bool Sys_RemoveFile(const char* windowsName) {
+  char host[PATH_MAX];
+  Sys_MapHostPath(windowsName, host, sizeof host);
+  return std::remove(host) == 0;
 }
