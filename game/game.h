@@ -329,10 +329,23 @@ enum class TalkSize : int16_t { Small = 0, Average = 1, Good = 2, VeryGood = 3, 
 constexpr int kTalkCount = 5;
 constexpr int16_t kMaxCoachConsideration = 10;
 
+// The statistics screen's views, kept in gSelection while it is open; gSubScreen is the view's page.
+enum class StatsView : int16_t {
+  Career = 1,        // the keeper's seasons; page: the first season shown, 0..15
+  WorldRanking = 2,  // the keepers' ranking; page: the first place shown, 0..480 in steps of 20
+  LeagueTables = 3,  // a first division's table; page: the league index 0..7
+  TopScorers = 4,    // a first division's scorers; page: the league index 0..7
+  LeagueDay = 5,     // the fixtures of a day of the user's league; page: the day 1..2n - 2
+  TeamInfo = 6       // a team's squad; page: the team id, Next stops at 150
+};
+
 constexpr int kTextBufferSize = 513;  // the commentary, report and summary text: at most 512 characters
 
 constexpr int kSaveSlotCount = 10;
 constexpr int kSlotLabelSize = 255;  // a label holds at most 254 characters
+// A slot file: the career, the leagues, the players, teams 0..173, the season index, the league day,
+// the relegation flag, the three reserved words and the training plan, one block after another.
+constexpr int kSaveFileSize = 603219;
 
 // The calendar time taken on entering the options screen: the date of the saves made on that visit.
 struct SaveTime {
@@ -509,10 +522,27 @@ void StartNewSeason();
 // ---- savegame.cpp: the ten savegame slots --------------------------------------------------------
 // The ten slot labels into gSlotLabels, then the calendar time into gSaveTime.
 void ReadSlotLabels();
-// Writes the career and the world into "save\slot%d"; false (after its alert) when it could not.
+// The career's label for the next save: "%s (%s)\n %s" with the keeper's name, his club and the date
+// of gSaveTime, at most 254 characters.
+void FormatSaveLabel();
+// A calendar time in the C library's asctime form, "Wed Jun 30 21:49:08 1993\n" (bounded by outSize).
+void FormatCalendarText(const std::tm& time, char* out, size_t outSize);
+// Writes the career and the world into "save\slot%d" whole: the slot's old file stays until the new
+// one is complete. False (after its alert: no save folder, or the disk full) when it could not.
 bool WriteSaveSlot(int16_t slot);
-// Reads "save\slot%d" into the career and the world; false, with the game unchanged, when it could not.
+// Reads "save\slot%d" into the career and the world; false, with the game unchanged, when the file is
+// missing, is not 603,219 bytes or holds what would index outside the game's tables.
 bool ReadSaveSlot(int16_t slot);
+// The same from the bytes of a slot file: validated whole before anything is copied; harmless values
+// out of range are brought into it, every text is ended within its field. A load also closes the open
+// popup, clears the week's warnings and frees the face picture when the loaded keeper's face differs.
+bool LoadSaveImage(const uint8_t* bytes, size_t size);
+// The career and the world as a slot file's kSaveFileSize bytes.
+void BuildSaveImage(uint8_t* out);
+// Deletes the slot's file; its label becomes "Empty Savegame Slot" once the file is gone.
+void DeleteSaveSlot(int16_t slot);
+// Tests: the folder of the slot files, relative to the program's folder; null restores "save".
+void SetSaveFolderForTests(const char* folder);
 
 // ======== The screen machine and what every screen uses ===========================================
 
@@ -664,8 +694,16 @@ int16_t LastLeagueDayOfUserLeague();
 const char* ConditionLabel(int16_t condition);
 
 // ---- screen_options.cpp: screen 4 ----------------------------------------------------------------
-// The options picture, the fourteen hotspots, no slot selected, the slot labels.
+// The options picture (and the popup box's, for a visit from the title menu), the fourteen hotspots,
+// no slot selected, the slot labels.
 void EnterOptionsScreen();
+// The slots with their labels, the lit settings, the volume bars, the quick help; sets gHoveredSlot.
+void DrawOptionsScreen();
+// Reads the left button and the pointer, then runs OptionsScreenLogic.
+void UpdateOptionsScreen();
+// A slot row or a button on this frame's gLeftClick, gHoveredSlot and gHoveredHotspot: select, load,
+// save, delete, back, quit and the settings.
+void OptionsScreenLogic();
 
 // ---- screen_training.cpp: screen 5 ---------------------------------------------------------------
 // The four hotspots, the first training slot selected, the points to spend.
@@ -692,6 +730,12 @@ int16_t TrainingCost(TrainingType type);
 // ---- screen_stats.cpp: screen 6 ------------------------------------------------------------------
 // The nine hotspots, the first view on its first page.
 void EnterStatsScreen();
+// The frame, the view of gSelection on its page gSubScreen, the hovered button, the quick help.
+void DrawStatsScreen();
+// Reads the left button and the pointer, then runs StatsScreenLogic.
+void UpdateStatsScreen();
+// Back, the six view buttons and the two arrows on this frame's gLeftClick and gHoveredHotspot.
+void StatsScreenLogic();
 
 // ---- screen_contract.cpp: screen 7 ---------------------------------------------------------------
 // The three hotspots, the contract tab.

@@ -1,16 +1,253 @@
-// savegame.cpp: the ten savegame slots "save\slot0".."save\slot9": their labels.
+// savegame.cpp: the ten savegame slots "save\slot0".."save\slot9": the file's eleven blocks, saving,
+// loading with its validation, the slot labels and deleting a slot.
+//
+// Index: the file layout - the staging copy and its validation - saving - loading - labels, deleting.
+#include <bit>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include "game/game.h"
 
 char gSlotLabels[kSaveSlotCount][kSlotLabelSize];
 SaveTime gSaveTime;
 
+namespace {
+
+// ---- The file layout ---------------------------------------------------------------------------
+
+// A slot file is the saved globals' bytes one block after another, without a header or padding. The
+// records in memory have the stored layout (their offsets are checked in game.h) and the host is
+// little-endian like the file, so a block is its global's bytes as they stand.
+static_assert(std::endian::native == std::endian::little, "a big-endian host would swap every field here");
+static_assert(sizeof(TrainingType) == 2, "a training plan entry is stored as i16");
+
+// Team 174 never plays and is not stored: the file holds records 0..173.
+constexpr int kSavedTeams = kTeamsInFile;
+
+enum Block { kCareer, kLeagues, kPlayers, kTeams, kSeason, kDay, kRelegated, kReserved0, kReserved1, kReserved2, kPlan, kBlockCount };
+constexpr size_t kBlockSizes[kBlockCount] = {
+    sizeof(CareerRecord),                   // career
+    kLeagueCount * sizeof(LeagueRecord),    // leagues, by league index
+    kPlayerCount * sizeof(PlayerRecord),    // players
+    kSavedTeams * sizeof(TeamRecord),       // teams 0..173
+    sizeof(int16_t),                        // season index
+    sizeof(int16_t),                        // league day
+    sizeof(uint8_t),                        // relegation flag
+    sizeof(int16_t),                        // reserved word 0
+    sizeof(int16_t),                        // reserved word 1
+    sizeof(int16_t),                        // reserved word 2
+    kTrainingPlanSize * sizeof(TrainingType),  // training plan
+};
+constexpr size_t kBlockOffsets[kBlockCount] = {
+    0, 632, 45448, 585448, 603196, 603198, 603200, 603201, 603203, 603205, 603207,
+};
+constexpr bool BlocksFollowEachOther() {
+  for (int b = 1; b < kBlockCount; ++b)
+    if (kBlockOffsets[b] != kBlockOffsets[b - 1] + kBlockSizes[b - 1]) return false;
+  return kBlockOffsets[0] == 0 && kBlockOffsets[kPlan] + kBlockSizes[kPlan] == size_t(kSaveFileSize);
+}
+static_assert(BlocksFollowEachOther(), "the eleven blocks follow each other and fill the 603,219 bytes");
+
+// Where the eleven blocks live: in the game's globals, or in the staging copy of a load.
+struct BlockPlaces {
+  void* at[kBlockCount];
+};
+
+BlockPlaces GlobalPlaces() {
+  return {{&gCareer, gLeagues, gPlayers, gTeams, &gSeasonIndex, &gLeagueDay, &gUserTeamRelegated, &gReservedWords[0],
+           &gReservedWords[1], &gReservedWords[2], gTrainingPlan}};
+}
+
+// ---- The staging copy and its validation -------------------------------------------------------
+
+// A load goes through this copy: the file's bytes become records here, are checked and brought into
+// range, and only a sound save is copied on into the globals.
+struct Staging {
+  CareerRecord career;
+  LeagueRecord leagues[kLeagueCount];
+  PlayerRecord players[kPlayerCount];
+  TeamRecord teams[kSavedTeams];
+  int16_t seasonIndex;
+  int16_t leagueDay;
+  uint8_t relegated;
+  int16_t reserved[3];
+  TrainingType plan[kTrainingPlanSize];
+};
+Staging gStaging;  // 600 KB: static, so that a load needs no allocation
+
+BlockPlaces StagingPlaces() {
+  Staging& s = gStaging;
+  return {{&s.career, s.leagues, s.players, s.teams, &s.seasonIndex, &s.leagueDay, &s.relegated, &s.reserved[0],
+           &s.reserved[1], &s.reserved[2], s.plan}};
+}
+
+constexpr int kLastSeasonIndex = kSeasonRows - 1;
+constexpr int16_t kFirstRetirementAge = 34, kLastRetirementAge = 42;
+constexpr int kChoosableLeagues = 6;     // a career plays in the leagues of nations 1..6
+constexpr int16_t kMaxLeagueSize = 20;   // the first divisions a teams file may hold (an even count)
+
+bool IsTeamId(int16_t id) { return id >= 1 && id < kSavedTeams; }
+bool IsPlayerId(int16_t id) { return id >= 0 && id < kPlayerCount; }
+
+// True when nothing in the staged save indexes outside the game's tables, whatever later screens,
+// league days and season ends do with it.
+bool IsSoundSave(const Staging& s) {
+  const CareerRecord& c = s.career;
+  if (c.leagueIndex < 0 || c.leagueIndex >= kChoosableLeagues) return false;
+  if (!IsTeamId(c.teamId) || s.teams[c.teamId].nation != c.leagueIndex + 1) return false;
+  for (int16_t offer : c.jobOffers)
+    if (offer < 0 || offer >= kSavedTeams) return false;  // 0 until the first season end draws them
+  if (c.retirementAge < kFirstRetirementAge || c.retirementAge > kLastRetirementAge) return false;
+  if (c.age > c.retirementAge) return false;
+  // Every season until the retirement age takes one more season row.
+  if (s.seasonIndex < 0 || s.seasonIndex + (c.retirementAge - c.age) > kLastSeasonIndex) return false;
+
+  for (const LeagueRecord& league : s.leagues)
+    if (league.teamCount < 0 || league.teamCount > kMaxLeagueSize || league.teamCount % 2 != 0) return false;
+  // The days of a season are 1..2n - 2; the day after the last one stands until the season ends.
+  int16_t lastDay = int16_t(2 * s.leagues[c.leagueIndex].teamCount - 2);
+  if (s.leagueDay < 1 || s.leagueDay > lastDay + 1) return false;
+  for (const LeagueRecord& league : s.leagues) {
+    int days = 2 * league.teamCount - 2;
+    for (int d = 1; d <= days; ++d)
+      for (int f = 0; f < league.teamCount / 2; ++f)
+        if (!IsTeamId(league.days[d].home[f]) || !IsTeamId(league.days[d].away[f])) return false;
+  }
+
+  for (const TeamRecord& team : s.teams)
+    for (int16_t member : team.squad)
+      if (member != -1 && !IsPlayerId(member)) return false;
+  for (int t = 1; t < kSavedTeams; ++t)
+    if (s.teams[t].nation < 1 || s.teams[t].nation > kLeagueCount) return false;
+
+  for (const PlayerRecord& p : s.players) {
+    if (p.teamId < -1 || p.teamId >= kSavedTeams) return false;
+    if (p.firstName < 0 || p.firstName > kFirstNamesRead) return false;
+    if (p.surname > kSurnamesRead) return false;  // negative: the first name alone
+    if (p.role < PlayerRole::Goalkeeper || p.role > PlayerRole::Forward) return false;
+    if (p.status < LineupStatus::NotInSquad || p.status > LineupStatus::Playing) return false;
+  }
+  for (TrainingType entry : s.plan)
+    if (entry < TrainingType::None || entry > TrainingType::Rest) return false;
+  return true;
+}
+
+int16_t Clamp(int16_t value, int16_t low, int16_t high) { return value < low ? low : value > high ? high : value; }
+
+// Values no table is indexed with, brought into their ranges; every text ended within its field.
+void BringSaveIntoRange(Staging& s) {
+  CareerRecord& c = s.career;
+  c.name[sizeof c.name - 1] = 0;
+  c.saveLabel[sizeof c.saveLabel - 1] = 0;
+  c.coachConsideration = Clamp(c.coachConsideration, 1, 10);
+  c.attitude = Clamp(c.attitude, 0, 4);
+  c.condition = Clamp(c.condition, 0, 100);
+  for (PlayerRecord& p : s.players)
+    if (p.condition > 100) p.condition = 100;
+  for (TeamRecord& team : s.teams) team.name[sizeof team.name - 1] = 0;
+}
+
+// ---- Files ---------------------------------------------------------------------------------------
+
+const char* gSaveFolder = "save";
+
+// "save\slot%d" (or the tests' folder) into out.
+void FormatSlotFileName(int16_t slot, char* out, size_t outSize) {
+  std::snprintf(out, outSize, "%s\\slot%d", gSaveFolder, int(slot));
+}
+
+bool IsSlot(int16_t slot) { return slot >= 0 && slot < kSaveSlotCount; }
+
+uint8_t gFileImage[kSaveFileSize + 1];  // one byte more: a longer file is seen as such
+
+}  // namespace
+
+// ---- Saving --------------------------------------------------------------------------------------
+
+void BuildSaveImage(uint8_t* out) {
+  BlockPlaces places = GlobalPlaces();
+  for (int b = 0; b < kBlockCount; ++b) std::memcpy(out + kBlockOffsets[b], places.at[b], kBlockSizes[b]);
+}
+
+void FormatCalendarText(const std::tm& time, char* out, size_t outSize) {
+  static const char kDays[7][4] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+  static const char kMonths[12][4] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                      "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+  int day = time.tm_wday >= 0 && time.tm_wday < 7 ? time.tm_wday : 0;
+  int month = time.tm_mon >= 0 && time.tm_mon < 12 ? time.tm_mon : 0;
+  // The C library's asctime form, bounded: "Wed Jun 30 21:49:08 1993\n".
+  std::snprintf(out, outSize, "%.3s %.3s%3d %.2d:%.2d:%.2d %d\n", kDays[day], kMonths[month], time.tm_mday,
+                time.tm_hour, time.tm_min, time.tm_sec, 1900 + time.tm_year);
+}
+
+void FormatSaveLabel() {
+  char date[64];
+  FormatCalendarText(gSaveTime.local, date, sizeof date);
+  const char* club = IsTeamId(gCareer.teamId) ? gTeams[gCareer.teamId].name : "";
+  std::snprintf(gCareer.saveLabel, kSlotLabelSize, "%.*s (%.*s)\n %s", int(sizeof gCareer.name), gCareer.name,
+                int(sizeof gTeams[0].name), club, date);
+}
+
+bool WriteSaveSlot(int16_t slot) {
+  if (!IsSlot(slot)) return false;
+  char name[100];
+  FormatSlotFileName(slot, name, sizeof name);
+  BlockPlaces places = GlobalPlaces();
+  KFileBlock blocks[kBlockCount];
+  for (int b = 0; b < kBlockCount; ++b) blocks[b] = {places.at[b], kBlockSizes[b]};
+  errno = 0;
+  // Never a part of a save: the old file stays whole until the new one is complete on the disk.
+  if (KSystem::WriteFileWhole(KSystem::ResolveAppPath(name), blocks, kBlockCount)) return true;
+  // A folder that is missing or closed to us fails the open; anything later is the disk.
+  bool noFolder = errno == ENOENT || errno == ENOTDIR || errno == EACCES || errno == EPERM || errno == EROFS;
+  if (noFolder)
+    KSystem::ShowAlert("Can't find save directory", "Please create a 'save' directory in the application folder");
+  else
+    KSystem::ShowAlert("Can't save the game",
+                       "The savegame could not be written: the disk may be full.\n"
+                       "The slot keeps the game it held before.");
+  return false;
+}
+
+// ---- Loading -------------------------------------------------------------------------------------
+
+bool LoadSaveImage(const uint8_t* bytes, size_t size) {
+  if (size != size_t(kSaveFileSize)) return false;
+  BlockPlaces staged = StagingPlaces();
+  for (int b = 0; b < kBlockCount; ++b) std::memcpy(staged.at[b], bytes + kBlockOffsets[b], kBlockSizes[b]);
+  if (!IsSoundSave(gStaging)) return false;
+  BringSaveIntoRange(gStaging);
+
+  int16_t previousFace = gCareer.face;
+  BlockPlaces globals = GlobalPlaces();
+  for (int b = 0; b < kBlockCount; ++b) std::memcpy(globals.at[b], staged.at[b], kBlockSizes[b]);
+  // What the file does not hold belongs to the career left behind.
+  gPopupId = 0;
+  gWeekFlag = 0;
+  gNotSelectedWarned = 0;
+  if (gCareer.face != previousFace) FreePictureSlot(4);  // the main screen loads the loaded keeper's face
+  return true;
+}
+
+bool ReadSaveSlot(int16_t slot) {
+  if (!IsSlot(slot)) return false;
+  char name[100];
+  FormatSlotFileName(slot, name, sizeof name);
+  FILE* file = KSystem::OpenAppFile(name, "rb");
+  if (!file) return false;
+  size_t size = std::fread(gFileImage, 1, sizeof gFileImage, file);
+  std::fclose(file);
+  return LoadSaveImage(gFileImage, size);
+}
+
+// ---- Labels and deleting -------------------------------------------------------------------------
+
 void ReadSlotLabels() {
-  for (int slot = 0; slot < kSaveSlotCount; ++slot) {
+  for (int16_t slot = 0; slot < kSaveSlotCount; ++slot) {
     std::snprintf(gSlotLabels[slot], sizeof gSlotLabels[slot], "%s", "Empty Savegame Slot");
-    char name[32];
-    std::snprintf(name, sizeof name, "save\\slot%d", slot);
+    char name[100];
+    FormatSlotFileName(slot, name, sizeof name);
     FILE* file = KSystem::OpenAppFile(name, "rb");
     if (!file) continue;
     CareerRecord saved;
@@ -25,6 +262,16 @@ void ReadSlotLabels() {
   localtime_r(&gSaveTime.when, &gSaveTime.local);
 }
 
-// Saving and loading come with the savegames.
-bool WriteSaveSlot(int16_t) { return false; }
-bool ReadSaveSlot(int16_t) { return false; }
+void DeleteSaveSlot(int16_t slot) {
+  if (!IsSlot(slot)) return;
+  char name[100];
+  FormatSlotFileName(slot, name, sizeof name);
+  KSystem::RemoveAppFile(name);  // a failure shows below: the file is still there
+  if (FILE* file = KSystem::OpenAppFile(name, "rb")) {
+    std::fclose(file);
+    return;
+  }
+  std::snprintf(gSlotLabels[slot], sizeof gSlotLabels[slot], "%s", "Empty Savegame Slot");
+}
+
+void SetSaveFolderForTests(const char* folder) { gSaveFolder = folder ? folder : "save"; }

@@ -1,9 +1,17 @@
-// screen_options.cpp: screen 4, the savegame slots and the settings: its entry and hotspots.
+// screen_options.cpp: screen 4, the savegame slots and the settings: entry, drawing and logic.
+#include <cstdio>
 #include <iterator>
 
 #include "game/game.h"
 
 namespace {
+
+constexpr int16_t kPictureSlot = 3;  // "gfx\main.jpg": the background and every button
+
+// Hotspot ids.
+constexpr int16_t kLoad = 1, kSave = 2, kDelete = 3, kBack = 4, kQuit = 5;
+constexpr int16_t kWindowMode = 6, kSaveMode = 7, kEasy = 8, kHard = 10;
+constexpr int16_t kMusicDown = 11, kMusicUp = 12, kSoundDown = 13, kSoundUp = 14;
 
 constexpr HotspotRow kOptionsHotspots[] = {
     {1, 728, 189, 160, 32, 460, 26, 1, 1, 3},   // load
@@ -23,11 +31,150 @@ constexpr HotspotRow kOptionsHotspots[] = {
 };
 static_assert(std::size(kOptionsHotspots) == 14 && IdsRunFromOne(kOptionsHotspots), "options: ids 1..14");
 
+// The slot list: slot i's row starts 34 pixels below slot i - 1's.
+constexpr int16_t kSlotPitch = 34;
+constexpr float kSlotsLeft = 140, kSlotsTop = 79, kSlotsRight = 410, kSlotsBottom = 416;  // the mouse area
+constexpr uint32_t kBlinkMs = 500;
+constexpr int16_t kVolumeStep = 10, kMaxVolume = 120;
+
+KGraphic* OptionsPicture() { return gPictureSlots[kPictureSlot].picture; }
+
+// A hotspot's lit image at its place, at opacity alpha (1: opaque).
+void PaintLitImage(int16_t id, float alpha) {
+  KGraphic* picture = OptionsPicture();
+  if (!picture) return;
+  const Hotspot& h = gHotspots[id];
+  float right = float(h.srcX + h.width), bottom = float(h.srcY + h.height);
+  if (alpha >= 1.0f)
+    picture->PaintRegion(h.srcX, h.srcY, right, bottom, h.x, h.y, 0, 0);
+  else
+    picture->PaintRegionTransformed(h.srcX, h.srcY, right, bottom, h.x, h.y, 0.0f, 1.0f, alpha, 0, 0);
+}
+
+// Only a started career can be saved: after "Continue Game" the world is fresh and has no team, and
+// its file would replace a real save with one that cannot be played.
+bool CareerStarted() { return gCareer.teamId >= 1 && gCareer.teamId < kTeamsInFile; }
+
+int16_t StepVolume(int16_t volume, int16_t step) {
+  int v = volume + step;
+  return int16_t(v < 0 ? 0 : v > kMaxVolume ? kMaxVolume : v);
+}
+
+void SaveIntoSelectedSlot() {
+  if (!CareerStarted()) return;
+  FormatSaveLabel();
+  if (!WriteSaveSlot(gSelection)) return;  // the alert has been shown; the list stays as it was
+  std::snprintf(gSlotLabels[gSelection], sizeof gSlotLabels[gSelection], "%.254s", gCareer.saveLabel);
+  gPopupId = int16_t(PopupId::GameSaved);
+}
+
 }  // namespace
 
 void EnterOptionsScreen() {
-  LoadPictureIntoSlot(3, "gfx\\main.jpg", 0);
+  LoadPictureIntoSlot(kPictureSlot, "gfx\\main.jpg", 0);
+  // The popup box; from the title menu the main screen has not loaded it yet.
+  LoadPictureIntoSlot(5, "gfx\\main2.jpg", 0);
   DefineHotspots(kOptionsHotspots, 15);
   gSelection = -1;
   ReadSlotLabels();
+}
+
+void DrawOptionsScreen() {
+  gMouseX = KControls::ReadPointerX();
+  gMouseY = KControls::ReadPointerY();
+  if (KGraphic* picture = OptionsPicture()) picture->PaintRegion(0, 480, 640, 960, 0, 0, 0, 0);
+  for (int16_t id : {kLoad, kSave, kDelete, kBack, kQuit, kMusicDown, kMusicUp, kSoundDown, kSoundUp})
+    PaintLitImage(id, 0.3f);
+  if (gPrefs.windowed == 0) PaintLitImage(kWindowMode, 1.0f);
+  if (gPrefs.arcadeSaves == 1) PaintLitImage(kSaveMode, 1.0f);
+  if (gPrefs.difficulty >= 0 && gPrefs.difficulty <= kHard - kEasy) PaintLitImage(int16_t(kEasy + gPrefs.difficulty), 1.0f);
+
+  uint32_t now = KSystem::ReadClockMs();
+  if (now - gBlinkTimer > kBlinkMs) {
+    gBlinkTimer = now;
+    gBlinkOn = !gBlinkOn;
+  }
+  gHoveredSlot = -1;
+  if (gSelection >= 0 && gSelection < kSaveSlotCount && gBlinkOn) {
+    float top = float(kSlotPitch * gSelection + 79);
+    KGraphic::PaintFilledRect(137, top, 415, top + 34, 0, 0.7f, 0.7f, 0.3f);
+  }
+  if (IsPointInRect(gMouseX, gMouseY, kSlotsLeft, kSlotsTop, kSlotsRight, kSlotsBottom))
+    gHoveredSlot = int16_t((gMouseY - 9) / kSlotPitch - 2);
+
+  if (gSmallFont) {
+    gSmallFont->PrintCentered("Select a savegame slot below", 117, 434, 40, 0);
+    for (int16_t i = 0; i < kSaveSlotCount; ++i) {
+      if (i >= 1) {
+        float y = float(kSlotPitch * i + 79);
+        KGraphic::PaintSegment(137, y, 415, y, 0.5f, 0.5f, 0.5f, 1);
+      }
+      if (i == gHoveredSlot) KGraphic::ChooseTint(1, 1, 0, 1);  // the print puts white back after it
+      gSmallFont->PrintWrapped(gSlotLabels[i], 145, 410, kSlotPitch * i + 82, KTextAlign::Center, 0, 4);
+    }
+  }
+
+  KGraphic::PaintFilledRect(495, 240, 496 + gPrefs.musicVolume / 1.33f, 246, 1, 0, 0, 1);
+  KGraphic::PaintFilledRect(495, 280, 496 + gPrefs.soundVolume / 1.33f, 286, 1, 0, 0, 1);
+  DrawQuickHelp();
+  DrawHoveredHotspot();
+}
+
+void UpdateOptionsScreen() {
+  gLeftClick = KControls::IsLeftButtonHeld() ? 1 : 0;
+  gMouseX = KControls::ReadPointerX();
+  gMouseY = KControls::ReadPointerY();
+  OptionsScreenLogic();
+}
+
+void OptionsScreenLogic() {
+  if (!gLeftClick) return;
+  if (gHoveredSlot >= 0 && gHoveredSlot < kSaveSlotCount) {
+    gSelection = gHoveredSlot;
+    PlaySound(gSoundClick);
+    WaitForButtonRelease();
+    return;
+  }
+  int16_t id = gHoveredHotspot;
+  if (id <= 0) return;
+  PlaySound(gSoundClick);
+  WaitForButtonRelease();
+  bool selected = gSelection >= 0 && gSelection < kSaveSlotCount;
+  switch (id) {
+    case kLoad:
+      if (selected && ReadSaveSlot(gSelection)) {
+        gCurrentScreen = int16_t(ScreenId::Main);
+        EnterScreen();
+      }
+      break;
+    case kSave:
+      if (selected) SaveIntoSelectedSlot();
+      break;
+    case kDelete:
+      if (selected) DeleteSaveSlot(gSelection);
+      break;
+    case kBack:
+      gCurrentScreen = gPreviousScreen;
+      EnterScreen();
+      break;
+    case kQuit: gQuitRequested = 1; break;
+    case kWindowMode:
+      gPrefs.windowed = gPrefs.windowed ? 0 : 1;
+      if (gWindow) gWindow->SwitchScreenMode(gPrefs.windowed ? 0 : 1);
+      break;
+    case kSaveMode: gPrefs.arcadeSaves = gPrefs.arcadeSaves ? 0 : 1; break;
+    case kMusicDown:
+    case kMusicUp:
+    case kSoundDown:
+    case kSoundUp: {
+      int16_t step = id == kMusicDown || id == kSoundDown ? int16_t(-kVolumeStep) : kVolumeStep;
+      int16_t& volume = id <= kMusicUp ? gPrefs.musicVolume : gPrefs.soundVolume;
+      volume = StepVolume(volume, step);
+      KSound::SetGlobalLevels(gPrefs.musicVolume, gPrefs.soundVolume);  // heard from the next sound on
+      break;
+    }
+    default:
+      if (id >= kEasy && id <= kHard) gPrefs.difficulty = int16_t(id - kEasy);
+      break;
+  }
 }

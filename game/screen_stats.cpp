@@ -1,4 +1,7 @@
-// screen_stats.cpp: screen 6, the six statistics views: its entry and hotspots.
+// screen_stats.cpp: screen 6, the six statistics views: entry, drawing and logic.
+//
+// Index: hotspots and paging limits; helpers; the frame and the six views; logic.
+#include <cstdio>
 #include <iterator>
 
 #include "game/game.h"
@@ -18,10 +21,375 @@ constexpr HotspotRow kStatsHotspots[] = {
 };
 static_assert(std::size(kStatsHotspots) == 9 && IdsRunFromOne(kStatsHotspots), "statistics: ids 1..9");
 
+// Hotspot ids: Back, the six views (id = view + 1), the arrows.
+constexpr int16_t kBack = 1, kFirstView = 2, kLastView = 7, kPrevious = 8, kNext = 9;
+
+constexpr int16_t kSeasonsShown = 10;
+constexpr int16_t kLastFirstSeason = kSeasonRows - kSeasonsShown;  // 15: seasons 16 to 25
+constexpr int16_t kRankingRows = 20;
+constexpr int16_t kLastFirstPlace = 480;                           // places 481 to 500
+constexpr int16_t kScorerRows = 20;
+constexpr int16_t kLastTeamShown = 150;
+
+// ---- Helpers -------------------------------------------------------------------------------------
+
+StatsView CurrentView() { return StatsView(gSelection); }
+
+// The league of the user's team, by its nation.
+int16_t UserLeague() {
+  int16_t t = gCareer.teamId;
+  int16_t league = t >= 0 && t < kTeamSlots ? int16_t(gTeams[t].nation - 1) : int16_t(0);
+  return league >= 0 && league < kLeagueCount ? league : int16_t(0);
+}
+
+// 2n - 2 for the n first-division teams of the user's league.
+int16_t LastLeagueDay() { return int16_t(2 * gLeagues[UserLeague()].teamCount - 2); }
+
+bool IsTeam(int16_t id) { return id >= 0 && id < kTeamSlots; }
+bool IsPlayer(int16_t id) { return id >= 0 && id < kPlayerCount; }
+
+const char* TeamName(int16_t id) { return IsTeam(id) ? gTeams[id].name : ""; }
+const char* LeagueName(int16_t league) { return league >= 0 && league < kLeagueCount ? kNationNames[league + 1] : ""; }
+// The user is shown by his career name, everyone else as "surname F.".
+const char* PlayerName(int16_t id) { return id == 0 ? gCareer.name : FormatPlayerName(id); }
+
+void Fill(float x1, float y1, float x2, float y2, float r, float g, float b, float a) {
+  KGraphic::PaintFilledRect(x1, y1, x2, y2, r, g, b, a);
+}
+// The grey bar of a row, lighter for the user's own.
+void FillRowBar(float x1, float y1, float x2, float y2, bool own) {
+  float grey = own ? 0.7f : 0.5f;
+  Fill(x1, y1, x2, y2, grey, grey, grey, 0.8f);
+}
+
+void Left(const char* text, int x, int y) { gSmallFont->PrintLeft(text, x, y, 0); }
+void Right(const char* text, int x, int y) { gSmallFont->PrintRight(text, x, y, 0); }
+void NumberRight(int value, int x, int y) { gSmallFont->PrintNumberRight(value, x, y, 0); }
+void NumberCentred(int value, int x1, int x2, int y) { gSmallFont->PrintNumberCentered(value, x1, x2, y, 0); }
+void Title(const char* text) { gSmallFont->PrintCentered(text, 5, 400, 145, 0); }
+
+// A hotspot's lit image from its own picture slot at its place, faded.
+void PaintFaded(int16_t id, float alpha) {
+  const Hotspot& h = gHotspots[id];
+  if (h.slot < 0 || h.slot >= kPictureSlotCount) return;
+  if (KGraphic* picture = gPictureSlots[h.slot].picture)
+    picture->PaintRegionTransformed(h.srcX, h.srcY, float(h.srcX + h.width), float(h.srcY + h.height), h.x, h.y,
+                                    0.0f, 1.0f, alpha, 0, 0);
+}
+
+// ---- The frame and the six views -----------------------------------------------------------------
+
+void DrawFrame() {
+  if (KGraphic* second = gPictureSlots[5].picture) {
+    second->PaintRegion(0, 0, 640, 128, 0, 0, 0, 0);
+    second->PaintRegion(0, 480, 640, 832, 0, 128, 0, 0);
+  }
+  if (KGraphic* main = gPictureSlots[3].picture) main->PaintRegion(640, 361, 950, 401, 115, 26, 0, 0);
+  for (int16_t id = kBack; id <= kLastView; ++id) PaintFaded(id, 0.3f);
+  if (!gSmallFont) return;
+  gSmallFont->PrintWrapped(
+      "Here you can look at detailed stats about your goalkeeper, the league tables, world goalkeeper "
+      "rankings,and so on.\nJust select from the right menu the stat you wish to look.",
+      120, 630, 65, KTextAlign::Left, 0, 3);
+}
+
+void DrawCareerView() {
+  int16_t p = gSubScreen;
+  char text[128];
+  Title("Goalkeeper Detailed Statistics");
+  std::snprintf(text, 49, "League Stats for Seasons from %d to %d", p + 1, p + kSeasonsShown);
+  gSmallFont->PrintCentered(text, 5, 400, 170, 0);
+  gSmallFont->PrintCentered("Total League Stats", 5, 400, 428, 0);
+  Left("Played", 20, 190);
+  Right("Goals", 125, 190);
+  Right("Saves", 187, 190);
+  Right("Injuries", 255, 190);
+  Right("Rating", 312, 190);
+  Right("Season", 380, 190);
+
+  // The totals count the seasons played so far, whatever the page.
+  int last = gSeasonIndex < 0 ? 0 : gSeasonIndex >= kSeasonRows ? kSeasonRows - 1 : gSeasonIndex;
+  SeasonStatsRow total{};
+  float ratings = 0;
+  for (int s = 0; s <= last; ++s) {
+    const SeasonStatsRow& row = gCareer.seasons[s];
+    total.played = int16_t(total.played + row.played);
+    total.goalsConceded = int16_t(total.goalsConceded + row.goalsConceded);
+    total.saves = int16_t(total.saves + row.saves);
+    total.injuries = int16_t(total.injuries + row.injuries);
+    ratings += float(row.rating);
+  }
+  total.rating = int16_t(ratings / float(last + 1));
+
+  auto drawRow = [](int k, const SeasonStatsRow& row, int season) {
+    float top = float(205 + 22 * k);
+    Fill(15, top, 388, top + 17, 0.5f, 0.5f, 0.5f, 0.8f);
+    for (int j = 0; j < 5; ++j) Fill(float(20 + 62 * j), top + 1, float(65 + 62 * j), top + 16, 0, 0, 0.5f, 0.7f);
+    if (season > 0) Fill(330, top + 1, 380, top + 16, 0.5f, 0, 0, 0.7f);
+    int y = 208 + 22 * k;
+    NumberCentred(row.played, 20, 65, y);
+    NumberCentred(row.goalsConceded, 85, 125, y);
+    NumberCentred(row.saves, 147, 187, y);
+    NumberCentred(row.injuries, 209, 249, y);
+    NumberCentred(row.rating, 271, 311, y);
+    if (season > 0) NumberCentred(season, 330, 380, y);
+  };
+  for (int k = 0; k < kSeasonsShown; ++k) {
+    int s = p + k;
+    if (s >= 0 && s < kSeasonRows) drawRow(k, gCareer.seasons[s], s + 1);
+  }
+  drawRow(11, total, 0);
+}
+
+void DrawWorldRankingView() {
+  int16_t p = gSubScreen;
+  Title("Goalkeeper World Rankings");
+  Right("Pos.", 45, 170);
+  Left("GK Name", 50, 170);
+  Right("Team", 310, 170);
+  Right("Prestige", 385, 170);
+  for (int i = 0; i < kRankingRows; ++i) {
+    int place = p + i;
+    if (place < 0 || place >= gSortedCount || place >= kSortedListSize) break;
+    int16_t keeper = gSortedList[place];
+    if (!IsPlayer(keeper)) continue;
+    const PlayerRecord& k = gPlayers[keeper];
+    float top = float(189 + 14 * i);
+    FillRowBar(15, top, 390, top + 13, keeper == 0 || k.teamId == gCareer.teamId);
+    Fill(16, top + 1, 45, top + 12, 0.8f, 0, 0, 0.5f);
+    Fill(355, top + 1, 388, top + 12, 0, 0, 0.8f, 0.5f);
+    int y = 190 + 14 * i;
+    NumberCentred(place + 1, 20, 40, y);
+    Left(PlayerName(keeper), 50, y);
+    if (k.teamId >= 0) Right(TeamName(k.teamId), 310, y);
+    NumberRight(k.prestige < 0 ? 0 : k.prestige, 385, y);
+  }
+}
+
+void DrawLeagueTableView() {
+  char text[128];
+  std::snprintf(text, sizeof text, "League Tables for %s", LeagueName(gSubScreen));
+  Title(text);
+  Right("Pos.", 45, 165);
+  Left("Team Name", 50, 165);
+  const struct {
+    const char* heading;
+    int right;
+  } columns[] = {{"Wi", 210}, {"Dr", 245}, {"Lo", 280}, {"GF", 320}, {"GA", 350}, {"PT", 390}};
+  for (const auto& c : columns) Right(c.heading, c.right, 165);
+  const struct {
+    float x1, x2, r, g, b, a;
+  } cells[] = {{185, 215, 0, 0.5f, 0, 0.6f},       {220, 250, 0, 0, 0.5f, 0.6f},
+               {255, 285, 0.5f, 0, 0, 0.6f},       {295, 325, 0.1f, 0.5f, 0.1f, 0.5f},
+               {325, 355, 0.5f, 0.1f, 0.1f, 0.5f}, {365, 395, 0.1f, 0.1f, 0.1f, 0.8f}};
+  for (int i = 0; i < gSortedCount && i < kSortedListSize; ++i) {
+    int16_t t = gSortedList[i];
+    if (!IsTeam(t)) continue;
+    const TeamRecord& team = gTeams[t];
+    int y = 185 + 12 * i;
+    FillRowBar(19, float(y), 390, float(196 + 12 * i), t == gCareer.teamId);
+    for (const auto& c : cells) Fill(c.x1, float(y), c.x2, float(196 + 12 * i), c.r, c.g, c.b, c.a);
+    std::snprintf(text, sizeof text, "%d)", i + 1);
+    Right(text, 45, y);
+    std::snprintf(text, 65, "%s", team.name);
+    Left(text, 50, y);
+    const int values[] = {team.won, team.drawn, team.lost, team.goalsFor, team.goalsAgainst, team.points};
+    for (size_t c = 0; c < std::size(values); ++c) NumberRight(values[c], columns[c].right, y);
+  }
+}
+
+void DrawTopScorersView() {
+  char text[128];
+  std::snprintf(text, sizeof text, "Top Scorers for %s League", LeagueName(gSubScreen));
+  Title(text);
+  Right("Pos.", 45, 170);
+  Left("Name", 50, 170);
+  Right("Team", 310, 170);
+  Right("Goals", 385, 170);
+  for (int i = 0; i < kScorerRows && i < gSortedCount && i < kSortedListSize; ++i) {
+    int16_t id = gSortedList[i];
+    if (!IsPlayer(id)) continue;
+    const PlayerRecord& scorer = gPlayers[id];
+    float top = float(189 + 14 * i);
+    FillRowBar(15, top, 385, top + 13, scorer.teamId == gCareer.teamId);
+    Fill(16, top + 1, 45, top + 12, 0.8f, 0, 0, 0.5f);
+    int y = 190 + 14 * i;
+    NumberCentred(i + 1, 20, 40, y);
+    Left(PlayerName(id), 50, y);
+    if (scorer.teamId >= 0) Right(TeamName(scorer.teamId), 310, y);
+    NumberRight(scorer.goals, 385, y);
+  }
+}
+
+void DrawLeagueDayView() {
+  int16_t d = gSubScreen;
+  char text[128];
+  std::snprintf(text, sizeof text, "League Day %d", d);
+  Title(text);
+  if (d < 1 || d >= kFixtureDays) return;
+  const LeagueRecord& league = gLeagues[UserLeague()];
+  const FixtureDay& day = league.days[d];
+  int fixtures = league.teamCount / 2;
+  for (int i = 0; i < fixtures && i < kFixturesPerDay; ++i) {
+    float top = float(176 + 22 * i);
+    int16_t home = day.home[i], away = day.away[i];
+    Fill(17, top, 392, top + 20, 0, 0, 0, 0.8f);
+    FillRowBar(19, top + 2, 390, top + 18, home == gCareer.teamId || away == gCareer.teamId);
+    int y = 180 + 22 * i;
+    if (d < gLeagueDay) {
+      int h = day.homeGoals[i], a = day.awayGoals[i];
+      struct Rgb {
+        float r, g, b;
+      };
+      constexpr Rgb kWinner{0, 0.8f, 0}, kLoser{0.8f, 0, 0}, kDrawn{0, 0, 0.8f};
+      Rgb homeColour = h > a ? kWinner : h < a ? kLoser : kDrawn;
+      Rgb awayColour = a > h ? kWinner : a < h ? kLoser : kDrawn;
+      Fill(19, top + 2, 57, top + 18, homeColour.r, homeColour.g, homeColour.b, 0.6f);
+      Fill(350, top + 2, 390, top + 18, awayColour.r, awayColour.g, awayColour.b, 0.6f);
+      NumberCentred(h, 19, 57, y);
+      NumberCentred(a, 350, 390, y);
+    }
+    Left(TeamName(home), 63, y);
+    Right(TeamName(away), 345, y);
+    gSmallFont->PrintCentered("vs", 5, 400, y, 0);
+  }
+}
+
+void DrawTeamInfoView() {
+  int16_t t = gSubScreen;
+  char text[128];
+  std::snprintf(text, sizeof text, "Team Info for: %s", TeamName(t));
+  Title(text);
+  Right("Sh.", 45, 170);
+  Left("Name", 50, 170);
+  Right("Pl", 240, 170);
+  Right("Go", 280, 170);
+  Right("Rt", 320, 170);
+  Right("Form", 380, 170);
+  if (!IsTeam(t)) return;
+  struct Rgb {
+    float r, g, b;
+  };
+  constexpr Rgb kRoleColours[4] = {{0, 0.6f, 0}, {0, 0, 0.6f}, {1, 0.4f, 0}, {0.9f, 0, 0}};  // by PlayerRole
+  for (int i = 0; i < kSquadSize; ++i) {
+    int y = 185 + 13 * i;
+    Fill(20, float(y), 385, float(197 + 13 * i), 0.65f, 0.65f, 0.65f, 0.8f);
+    int16_t id = gTeams[t].squad[i];
+    if (!IsPlayer(id)) continue;  // a slot the generation could not fill
+    const PlayerRecord& p = gPlayers[id];
+    int role = int(p.role);
+    float alpha = p.status == LineupStatus::Playing ? 0.8f : p.status == LineupStatus::Bench ? 0.4f : 0.0f;
+    if (alpha > 0 && role >= 0 && role < 4)
+      Fill(25, float(y), 200, float(197 + 13 * i), kRoleColours[role].r, kRoleColours[role].g, kRoleColours[role].b,
+           alpha);
+    NumberRight(p.shirt, 45, y);
+    Left(PlayerName(id), 50, y);
+    if (id == 0) {
+      int s = gSeasonIndex >= 0 && gSeasonIndex < kSeasonRows ? gSeasonIndex : 0;
+      const SeasonStatsRow& row = gCareer.seasons[s];
+      NumberRight(row.played, 240, y);
+      NumberRight(row.goalsConceded, 280, y);
+      NumberRight(row.rating, 320, y);
+      NumberRight(gCareer.condition, 380, y);
+    } else {
+      NumberRight(p.played, 240, y);
+      NumberRight(p.goals, 280, y);
+      NumberRight(p.rating, 320, y);
+      NumberRight(p.condition, 380, y);
+    }
+  }
+}
+
+// ---- Logic ---------------------------------------------------------------------------------------
+
+int16_t Clamp(int value, int low, int high) { return int16_t(value < low ? low : value > high ? high : value); }
+
+// A view's button: its page goes back to the start, its list is sorted again.
+void ChooseView(StatsView view) {
+  gSelection = int16_t(view);
+  switch (view) {
+    case StatsView::Career: gSubScreen = 0; break;
+    case StatsView::WorldRanking:
+      ComputeWorldRanking();
+      gSubScreen = 0;
+      break;
+    case StatsView::LeagueTables:
+      gSubScreen = UserLeague();
+      SortLeagueTable(gSubScreen);
+      break;
+    case StatsView::TopScorers:
+      gSubScreen = UserLeague();
+      SortTopScorers(gSubScreen);
+      break;
+    case StatsView::LeagueDay: gSubScreen = gLeagueDay > LastLeagueDay() ? LastLeagueDay() : gLeagueDay; break;
+    case StatsView::TeamInfo: gSubScreen = gCareer.teamId; break;
+  }
+}
+
+// Previous (-1) or Next (+1) within the view's limits.
+void TurnPage(int direction) {
+  int p = gSubScreen;
+  switch (CurrentView()) {
+    case StatsView::Career: gSubScreen = Clamp(p + direction, 0, kLastFirstSeason); break;
+    case StatsView::WorldRanking: gSubScreen = Clamp(p + direction * kRankingRows, 0, kLastFirstPlace); break;
+    case StatsView::LeagueTables:
+      gSubScreen = Clamp(p + direction, 0, kLeagueCount - 1);
+      SortLeagueTable(gSubScreen);
+      break;
+    case StatsView::TopScorers:
+      gSubScreen = Clamp(p + direction, 0, kLeagueCount - 1);
+      SortTopScorers(gSubScreen);
+      break;
+    case StatsView::LeagueDay: gSubScreen = Clamp(p + direction, 1, LastLeagueDay()); break;
+    case StatsView::TeamInfo: gSubScreen = Clamp(p + direction, 1, kLastTeamShown); break;
+  }
+}
+
 }  // namespace
 
 void EnterStatsScreen() {
   DefineHotspots(kStatsHotspots, 10);
-  gSelection = 1;
+  gSelection = int16_t(StatsView::Career);
   gSubScreen = 0;
+}
+
+void DrawStatsScreen() {
+  DrawFrame();
+  if (gSmallFont) {
+    switch (CurrentView()) {
+      case StatsView::Career: DrawCareerView(); break;
+      case StatsView::WorldRanking: DrawWorldRankingView(); break;
+      case StatsView::LeagueTables: DrawLeagueTableView(); break;
+      case StatsView::TopScorers: DrawTopScorersView(); break;
+      case StatsView::LeagueDay: DrawLeagueDayView(); break;
+      case StatsView::TeamInfo: DrawTeamInfoView(); break;
+    }
+  }
+  DrawHoveredHotspot();
+  DrawQuickHelp();
+}
+
+void UpdateStatsScreen() {
+  gLeftClick = KControls::IsLeftButtonHeld() ? 1 : 0;
+  if (!gLeftClick) gRepeatDelay = 300;
+  gMouseX = KControls::ReadPointerX();
+  gMouseY = KControls::ReadPointerY();
+  StatsScreenLogic();
+}
+
+void StatsScreenLogic() {
+  int16_t id = gHoveredHotspot;
+  if (id <= 0 || !gLeftClick) return;
+  PlaySound(gSoundClick);
+  WaitForButtonRelease();
+  if (id == kBack) {
+    gCurrentScreen = int16_t(ScreenId::Main);
+    EnterScreen();
+  } else if (id >= kFirstView && id <= kLastView) {
+    ChooseView(StatsView(id - kFirstView + 1));
+  } else if (id == kPrevious) {
+    TurnPage(-1);
+  } else if (id == kNext) {
+    TurnPage(+1);
+  }
 }

@@ -35,9 +35,9 @@ constexpr ScreenFunctions kScreens[] = {
     {EnterLauncherScreen, DrawLauncherScreen, UpdateLauncherScreen},     // Launcher
     {EnterNewCareerScreen, DrawNewCareerScreen, UpdateNewCareerScreen},  // NewCareer
     {EnterMainScreen, DrawMainScreen, UpdateMainScreen},                // Main
-    {EnterOptionsScreen, nullptr, nullptr},                              // Options
+    {EnterOptionsScreen, DrawOptionsScreen, UpdateOptionsScreen},        // Options
     {EnterTrainingScreen, DrawTrainingScreen, UpdateTrainingScreen},    // Training
-    {EnterStatsScreen, nullptr, nullptr},                                // Stats
+    {EnterStatsScreen, DrawStatsScreen, UpdateStatsScreen},              // Stats
     {EnterContractScreen, DrawContractScreen, UpdateContractScreen},    // Contract
     {EnterMatchScreen, DrawMatchScreen, UpdateMatchScreen},              // Match
     {EnterMatchReportScreen, DrawMatchReport, UpdateMatchReportScreen},  // MatchReport
