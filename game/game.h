@@ -736,6 +736,9 @@ void DrawStatsScreen();
 void UpdateStatsScreen();
 // Back, the six view buttons and the two arrows on this frame's gLeftClick and gHoveredHotspot.
 void StatsScreenLogic();
+// The career view's bottom row: played, goals conceded, saves and injuries summed over the seasons
+// 0..gSeasonIndex, the rating their mean, truncated.
+SeasonStatsRow CareerTotals();
 
 // ---- screen_contract.cpp: screen 7 ---------------------------------------------------------------
 // The three hotspots, the contract tab.

@@ -107,19 +107,7 @@ void DrawCareerView() {
   Right("Rating", 312, 190);
   Right("Season", 380, 190);
 
-  // The totals count the seasons played so far, whatever the page.
-  int last = gSeasonIndex < 0 ? 0 : gSeasonIndex >= kSeasonRows ? kSeasonRows - 1 : gSeasonIndex;
-  SeasonStatsRow total{};
-  float ratings = 0;
-  for (int s = 0; s <= last; ++s) {
-    const SeasonStatsRow& row = gCareer.seasons[s];
-    total.played = int16_t(total.played + row.played);
-    total.goalsConceded = int16_t(total.goalsConceded + row.goalsConceded);
-    total.saves = int16_t(total.saves + row.saves);
-    total.injuries = int16_t(total.injuries + row.injuries);
-    ratings += float(row.rating);
-  }
-  total.rating = int16_t(ratings / float(last + 1));
+  SeasonStatsRow total = CareerTotals();  // the seasons played so far, whatever the page
 
   auto drawRow = [](int k, const SeasonStatsRow& row, int season) {
     float top = float(205 + 22 * k);
@@ -346,6 +334,22 @@ void TurnPage(int direction) {
 }
 
 }  // namespace
+
+SeasonStatsRow CareerTotals() {
+  int last = gSeasonIndex < 0 ? 0 : gSeasonIndex >= kSeasonRows ? kSeasonRows - 1 : gSeasonIndex;
+  SeasonStatsRow total{};
+  float ratings = 0;  // added in floating point, then truncated
+  for (int s = 0; s <= last; ++s) {
+    const SeasonStatsRow& row = gCareer.seasons[s];
+    total.played = int16_t(total.played + row.played);
+    total.goalsConceded = int16_t(total.goalsConceded + row.goalsConceded);
+    total.saves = int16_t(total.saves + row.saves);
+    total.injuries = int16_t(total.injuries + row.injuries);
+    ratings += float(row.rating);
+  }
+  total.rating = int16_t(ratings / float(last + 1));
+  return total;
+}
 
 void EnterStatsScreen() {
   DefineHotspots(kStatsHotspots, 10);
