@@ -541,7 +541,8 @@ bool LoadSaveImage(const uint8_t* bytes, size_t size);
 void BuildSaveImage(uint8_t* out);
 // Deletes the slot's file; its label becomes "Empty Savegame Slot" once the file is gone.
 void DeleteSaveSlot(int16_t slot);
-// Tests: the folder of the slot files, relative to the program's folder; null restores "save".
+// Tests and benchmarks: the folder of the slot files, relative to the program's folder; null restores
+// "save".
 void SetSaveFolderForTests(const char* folder);
 
 // ======== The screen machine and what every screen uses ===========================================

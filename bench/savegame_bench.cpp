@@ -1,0 +1,66 @@
+// savegame_bench.cpp: one save of a slot (603,219 bytes written whole, flushed to the disk and
+// renamed over the old file) and one load (the file read, validated and copied into the records).
+#include <benchmark/benchmark.h>
+
+#include <sys/stat.h>
+
+#include <string>
+#include <vector>
+
+#include "game/game.h"
+
+namespace {
+
+void IgnoreAlert(const char*, const char*) {}
+
+// A started career over the program folder's data files (beside this program's folder), saved into
+// "bench_save" here. False without the data files.
+bool StartCareer() {
+  static const bool ready = [] {
+    Sys_SetAlertRecorderForTests(IgnoreAlert);
+    KSystem::LocateAppFolder();
+    std::string folder = KSystem::AppFolder();
+    for (char& c : folder)
+      if (c == '\\') c = '/';
+    if (!LoadTeamsAndNamePoolsFrom((folder + "/../varnholm/data").c_str())) return false;
+    ::mkdir((folder + "/bench_save").c_str(), 0777);
+    SetSaveFolderForTests("bench_save");
+    SeedRandom(2024);
+    StartNewCareer();
+    gCareer.leagueIndex = 0;
+    SortNationTeamsByFame(0);
+    gCareer.teamId = gSortedList[0];
+    PutUserKeeperIntoTeam();
+    return WriteSaveSlot(0);
+  }();
+  return ready;
+}
+
+void BM_SaveSlot(benchmark::State& state) {
+  if (!StartCareer()) return state.SkipWithError("no data files beside the program");
+  for (auto _ : state) benchmark::DoNotOptimize(WriteSaveSlot(0));
+  state.SetBytesProcessed(int64_t(state.iterations()) * kSaveFileSize);
+}
+BENCHMARK(BM_SaveSlot)->Unit(benchmark::kMillisecond);
+
+void BM_LoadSlot(benchmark::State& state) {
+  if (!StartCareer()) return state.SkipWithError("no data files beside the program");
+  for (auto _ : state)
+    if (!ReadSaveSlot(0)) return state.SkipWithError("the saved slot did not load");
+  state.SetBytesProcessed(int64_t(state.iterations()) * kSaveFileSize);
+}
+BENCHMARK(BM_LoadSlot)->Unit(benchmark::kMillisecond);
+
+// The validation and the copy alone, from a file already in memory.
+void BM_LoadFromMemory(benchmark::State& state) {
+  if (!StartCareer()) return state.SkipWithError("no data files beside the program");
+  std::vector<uint8_t> image(kSaveFileSize);
+  BuildSaveImage(image.data());
+  for (auto _ : state)
+    if (!LoadSaveImage(image.data(), image.size())) return state.SkipWithError("the image did not load");
+}
+BENCHMARK(BM_LoadFromMemory)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
