@@ -85,7 +85,7 @@ BlockPlaces StagingPlaces() {
 constexpr int kLastSeasonIndex = kSeasonRows - 1;
 constexpr int16_t kFirstRetirementAge = 34, kLastRetirementAge = 42;
 constexpr int kChoosableLeagues = 6;     // a career plays in the leagues of nations 1..6
-constexpr int16_t kMaxLeagueSize = 20;   // the first divisions a teams file may hold (an even count)
+constexpr int16_t kMaxFirstDivisionTeams = 20;  // as the teams file is refused beyond (an even count)
 
 bool IsTeamId(int16_t id) { return id >= 1 && id < kSavedTeams; }
 bool IsPlayerId(int16_t id) { return id >= 0 && id < kPlayerCount; }
@@ -104,7 +104,7 @@ bool IsSoundSave(const Staging& s) {
   if (s.seasonIndex < 0 || s.seasonIndex + (c.retirementAge - c.age) > kLastSeasonIndex) return false;
 
   for (const LeagueRecord& league : s.leagues)
-    if (league.teamCount < 0 || league.teamCount > kMaxLeagueSize || league.teamCount % 2 != 0) return false;
+    if (league.teamCount < 0 || league.teamCount > kMaxFirstDivisionTeams || league.teamCount % 2 != 0) return false;
   // The days of a season are 1..2n - 2; the day after the last one stands until the season ends.
   int16_t lastDay = int16_t(2 * s.leagues[c.leagueIndex].teamCount - 2);
   if (s.leagueDay < 1 || s.leagueDay > lastDay + 1) return false;
