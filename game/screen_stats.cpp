@@ -3,6 +3,7 @@
 // Index: hotspots and paging limits; helpers; the frame and the six views; logic.
 #include <cstdio>
 #include <iterator>
+#include <span>
 
 #include "game/game.h"
 
@@ -26,9 +27,8 @@ constexpr int16_t kBack = 1, kFirstView = 2, kLastView = 7, kPrevious = 8, kNext
 
 constexpr int16_t kSeasonsShown = 10;
 constexpr int16_t kLastFirstSeason = kSeasonRows - kSeasonsShown;  // 15: seasons 16 to 25
-constexpr int16_t kRankingRows = 20;
+constexpr int16_t kRankingRows = 20;                              // a page of the ranking
 constexpr int16_t kLastFirstPlace = 480;                           // places 481 to 500
-constexpr int16_t kScorerRows = 20;
 constexpr int16_t kLastTeamShown = 150;
 
 // ---- Helpers -------------------------------------------------------------------------------------
@@ -68,6 +68,16 @@ void NumberRight(int value, int x, int y) { gSmallFont->PrintNumberRight(value, 
 void NumberCentred(int value, int x1, int x2, int y) { gSmallFont->PrintNumberCentered(value, x1, x2, y, 0); }
 void Title(const char* text) { gSmallFont->PrintCentered(text, 5, 400, 145, 0); }
 
+// A column heading: printed from x when left, else ending at x.
+struct Heading {
+  const char* text;
+  int16_t x;
+  bool left;
+};
+void DrawHeadings(std::span<const Heading> headings, int y) {
+  for (const Heading& h : headings) (h.left ? Left : Right)(h.text, h.x, y);
+}
+
 // A hotspot's lit image from its own picture slot at its place, faded.
 void PaintFaded(int16_t id, float alpha) {
   const Hotspot& h = gHotspots[id];
@@ -100,12 +110,9 @@ void DrawCareerView() {
   std::snprintf(text, 49, "League Stats for Seasons from %d to %d", p + 1, p + kSeasonsShown);
   gSmallFont->PrintCentered(text, 5, 400, 170, 0);
   gSmallFont->PrintCentered("Total League Stats", 5, 400, 428, 0);
-  Left("Played", 20, 190);
-  Right("Goals", 125, 190);
-  Right("Saves", 187, 190);
-  Right("Injuries", 255, 190);
-  Right("Rating", 312, 190);
-  Right("Season", 380, 190);
+  constexpr Heading kHeadings[] = {{"Played", 20, true},  {"Goals", 125, false},  {"Saves", 187, false},
+                                   {"Injuries", 255, false}, {"Rating", 312, false}, {"Season", 380, false}};
+  DrawHeadings(kHeadings, 190);
 
   SeasonStatsRow total = CareerTotals();  // the seasons played so far, whatever the page
 
@@ -129,37 +136,42 @@ void DrawCareerView() {
   drawRow(11, total, 0);
 }
 
-void DrawWorldRankingView() {
-  int16_t p = gSubScreen;
-  Title("Goalkeeper World Rankings");
-  Right("Pos.", 45, 170);
-  Left("GK Name", 50, 170);
-  Right("Team", 310, 170);
-  Right("Prestige", 385, 170);
-  for (int i = 0; i < kRankingRows; ++i) {
-    int place = p + i;
+// The rows of a list of players from gSortedList (places first .. first + 19): a bar, lighter for the
+// user's club, the place on red, the name, the club and a number, on blue when blue is set.
+void DrawPlayerList(int first, float barRight, bool blue, int (*number)(const PlayerRecord&)) {
+  constexpr int kRows = 20;
+  for (int i = 0; i < kRows; ++i) {
+    int place = first + i;
     if (place < 0 || place >= gSortedCount || place >= kSortedListSize) break;
-    int16_t keeper = gSortedList[place];
-    if (!IsPlayer(keeper)) continue;
-    const PlayerRecord& k = gPlayers[keeper];
+    int16_t id = gSortedList[place];
+    if (!IsPlayer(id)) continue;
+    const PlayerRecord& player = gPlayers[id];
     float top = float(189 + 14 * i);
-    FillRowBar(15, top, 390, top + 13, keeper == 0 || k.teamId == gCareer.teamId);
+    FillRowBar(15, top, barRight, top + 13, id == 0 || player.teamId == gCareer.teamId);
     Fill(16, top + 1, 45, top + 12, 0.8f, 0, 0, 0.5f);
-    Fill(355, top + 1, 388, top + 12, 0, 0, 0.8f, 0.5f);
+    if (blue) Fill(355, top + 1, 388, top + 12, 0, 0, 0.8f, 0.5f);
     int y = 190 + 14 * i;
     NumberCentred(place + 1, 20, 40, y);
-    Left(PlayerName(keeper), 50, y);
-    if (k.teamId >= 0) Right(TeamName(k.teamId), 310, y);
-    NumberRight(k.prestige < 0 ? 0 : k.prestige, 385, y);
+    Left(PlayerName(id), 50, y);
+    if (player.teamId >= 0) Right(TeamName(player.teamId), 310, y);
+    NumberRight(number(player), 385, y);
   }
+}
+
+void DrawWorldRankingView() {
+  Title("Goalkeeper World Rankings");
+  constexpr Heading kHeadings[] = {
+      {"Pos.", 45, false}, {"GK Name", 50, true}, {"Team", 310, false}, {"Prestige", 385, false}};
+  DrawHeadings(kHeadings, 170);
+  DrawPlayerList(gSubScreen, 390, true, [](const PlayerRecord& p) { return p.prestige < 0 ? 0 : int(p.prestige); });
 }
 
 void DrawLeagueTableView() {
   char text[128];
   std::snprintf(text, sizeof text, "League Tables for %s", LeagueName(gSubScreen));
   Title(text);
-  Right("Pos.", 45, 165);
-  Left("Team Name", 50, 165);
+  constexpr Heading kHeadings[] = {{"Pos.", 45, false}, {"Team Name", 50, true}};
+  DrawHeadings(kHeadings, 165);
   const struct {
     const char* heading;
     int right;
@@ -190,23 +202,10 @@ void DrawTopScorersView() {
   char text[128];
   std::snprintf(text, sizeof text, "Top Scorers for %s League", LeagueName(gSubScreen));
   Title(text);
-  Right("Pos.", 45, 170);
-  Left("Name", 50, 170);
-  Right("Team", 310, 170);
-  Right("Goals", 385, 170);
-  for (int i = 0; i < kScorerRows && i < gSortedCount && i < kSortedListSize; ++i) {
-    int16_t id = gSortedList[i];
-    if (!IsPlayer(id)) continue;
-    const PlayerRecord& scorer = gPlayers[id];
-    float top = float(189 + 14 * i);
-    FillRowBar(15, top, 385, top + 13, scorer.teamId == gCareer.teamId);
-    Fill(16, top + 1, 45, top + 12, 0.8f, 0, 0, 0.5f);
-    int y = 190 + 14 * i;
-    NumberCentred(i + 1, 20, 40, y);
-    Left(PlayerName(id), 50, y);
-    if (scorer.teamId >= 0) Right(TeamName(scorer.teamId), 310, y);
-    NumberRight(scorer.goals, 385, y);
-  }
+  constexpr Heading kHeadings[] = {
+      {"Pos.", 45, false}, {"Name", 50, true}, {"Team", 310, false}, {"Goals", 385, false}};
+  DrawHeadings(kHeadings, 170);
+  DrawPlayerList(0, 385, false, [](const PlayerRecord& p) { return int(p.goals); });
 }
 
 void DrawLeagueDayView() {
@@ -248,12 +247,9 @@ void DrawTeamInfoView() {
   char text[128];
   std::snprintf(text, sizeof text, "Team Info for: %s", TeamName(t));
   Title(text);
-  Right("Sh.", 45, 170);
-  Left("Name", 50, 170);
-  Right("Pl", 240, 170);
-  Right("Go", 280, 170);
-  Right("Rt", 320, 170);
-  Right("Form", 380, 170);
+  constexpr Heading kHeadings[] = {{"Sh.", 45, false}, {"Name", 50, true},  {"Pl", 240, false},
+                                   {"Go", 280, false},  {"Rt", 320, false},   {"Form", 380, false}};
+  DrawHeadings(kHeadings, 170);
   if (!IsTeam(t)) return;
   struct Rgb {
     float r, g, b;

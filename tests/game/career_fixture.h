@@ -1,5 +1,6 @@
-// career_fixture.h: a started career over a small generated world, for the tests of the screens and
-// files that need one (the savegame, the options and statistics screens).
+// career_fixture.h: a started career over a small generated world, and a save folder of the test's
+// own, for the tests of the screens and files that need them (the savegame, the options and
+// statistics screens).
 #pragma once
 
 #include <cstdio>
@@ -7,6 +8,8 @@
 #include <string>
 
 #include "game/game.h"
+#include "platform/platform.h"
+#include "tests/game/screens_fixture.h"
 #include "tests/game/world_files.h"
 
 namespace career_fixture {
@@ -45,5 +48,31 @@ inline void StartCareer(uint32_t seed) {
   gWeekFlag = 0;
   gNotSelectedWarned = 0;
 }
+
+// While it lives: a fresh, empty "save" folder in the test's scratch folder holds the slot files, and
+// alerts are recorded (world_files::Alerts) instead of shown.
+class ScratchSaves {
+ public:
+  ScratchSaves() : path_(screens_fixture::ScratchPath("save")), name_(screens_fixture::ScratchName("save")) {
+    std::filesystem::remove_all(path_);
+    std::filesystem::create_directories(path_);
+    SetSaveFolderForTests(name_.c_str());
+    Sys_SetAlertRecorderForTests(world_files::RecordAlert);
+    world_files::Alerts().clear();
+  }
+  ~ScratchSaves() {
+    SetSaveFolderForTests(nullptr);
+    Sys_SetAlertRecorderForTests(nullptr);
+  }
+  ScratchSaves(const ScratchSaves&) = delete;
+  ScratchSaves& operator=(const ScratchSaves&) = delete;
+
+  const std::string& Path() const { return path_; }
+  std::string SlotPath(int slot) const { return path_ + "/slot" + std::to_string(slot); }
+
+ private:
+  std::string path_;  // host path
+  std::string name_;  // the game's name for it, relative to the program's folder
+};
 
 }  // namespace career_fixture

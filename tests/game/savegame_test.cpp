@@ -79,31 +79,20 @@ class SavegameTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(career_fixture::LoadWorld());
-    saveFolder_ = screens_fixture::ScratchPath("save");
-    fs::remove_all(saveFolder_);
-    fs::create_directories(saveFolder_);
-    saveName_ = screens_fixture::ScratchName("save");
-    SetSaveFolderForTests(saveName_.c_str());
-    Sys_SetAlertRecorderForTests(wf::RecordAlert);
-    wf::Alerts().clear();
     career_fixture::StartCareer(2024);
   }
-  void TearDown() override {
-    SetSaveFolderForTests(nullptr);
-    Sys_SetAlertRecorderForTests(nullptr);
-    Sys_InjectFileWriteFaultForTests(FileWriteFault::None);
-  }
+  void TearDown() override { Sys_InjectFileWriteFaultForTests(FileWriteFault::None); }
 
-  std::string SlotPath(int slot) const { return saveFolder_ + "/slot" + std::to_string(slot); }
+  std::string SlotPath(int slot) const { return saves_.SlotPath(slot); }
   void WriteSlot(int slot, const Bytes& bytes) const { screens_fixture::WriteBytes(SlotPath(slot), bytes); }
   Bytes SlotBytes(int slot) const { return screens_fixture::ReadBytes(SlotPath(slot)); }
   std::vector<std::string> SaveFolderFiles() const {
     std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(saveFolder_)) names.push_back(e.path().filename().string());
+    for (const auto& e : fs::directory_iterator(saves_.Path())) names.push_back(e.path().filename().string());
     return names;
   }
 
-  std::string saveFolder_, saveName_;
+  career_fixture::ScratchSaves saves_;
 };
 
 TEST_F(SavegameTest, TheFileIsTheElevenBlocksInOrderAndNothingElse) {
@@ -209,11 +198,11 @@ TEST_F(SavegameTest, AFailedSaveKeepsTheOldFileWholeAndSaysWhy) {
 
   // Without a save folder: the alert that asks for one.
   wf::Alerts().clear();
-  fs::remove_all(saveFolder_);
+  fs::remove_all(saves_.Path());
   EXPECT_FALSE(WriteSaveSlot(2));
   ASSERT_EQ(wf::Alerts().size(), 1u);
   EXPECT_EQ(wf::Alerts()[0], "Can't find save directory|Please create a 'save' directory in the application folder");
-  EXPECT_FALSE(fs::exists(saveFolder_));
+  EXPECT_FALSE(fs::exists(saves_.Path()));
 }
 
 TEST_F(SavegameTest, DamagedFilesAreRefusedWithTheGameUnchanged) {

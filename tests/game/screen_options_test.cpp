@@ -21,12 +21,6 @@ class OptionsScreenTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(career_fixture::LoadWorld());
-    saveFolder_ = screens_fixture::ScratchPath("save");
-    fs::remove_all(saveFolder_);
-    fs::create_directories(saveFolder_);
-    saveName_ = screens_fixture::ScratchName("save");
-    SetSaveFolderForTests(saveName_.c_str());
-    Sys_SetAlertRecorderForTests(wf::RecordAlert);
     career_fixture::StartCareer(2024);
     SetPreferenceDefaults();
     gPrefs.windowed = 1;
@@ -38,11 +32,7 @@ class OptionsScreenTest : public ::testing::Test {
     EnterScreen();
     wf::Alerts().clear();  // the pictures' own complaints without a window
   }
-  void TearDown() override {
-    SetSaveFolderForTests(nullptr);
-    Sys_SetAlertRecorderForTests(nullptr);
-    FreeAllPictureSlots();
-  }
+  void TearDown() override { FreeAllPictureSlots(); }
 
   static void ClickHotspot(int16_t id) {
     gHoveredSlot = -1;
@@ -56,9 +46,9 @@ class OptionsScreenTest : public ::testing::Test {
     gLeftClick = 1;
     OptionsScreenLogic();
   }
-  bool SlotFileExists(int slot) const { return fs::exists(saveFolder_ + "/slot" + std::to_string(slot)); }
+  bool SlotFileExists(int slot) const { return fs::exists(saves_.SlotPath(slot)); }
 
-  std::string saveFolder_, saveName_;
+  career_fixture::ScratchSaves saves_;
 };
 
 constexpr int16_t kLoad = 1, kSave = 2, kDelete = 3, kBack = 4, kQuit = 5;
@@ -79,7 +69,7 @@ TEST_F(OptionsScreenTest, EntryHasNoSelectionAndEveryLabel) {
 TEST_F(OptionsScreenTest, SaveRaisesGameSavedAndShowsTheLabel) {
   ClickHotspot(kSave);  // no slot selected
   EXPECT_EQ(gPopupId, 0);
-  EXPECT_TRUE(fs::is_empty(saveFolder_));
+  EXPECT_TRUE(fs::is_empty(saves_.Path()));
 
   ClickSlot(3);
   ClickHotspot(kSave);
@@ -98,16 +88,16 @@ TEST_F(OptionsScreenTest, SaveDoesNothingWithoutAStartedCareer) {
   ClickHotspot(kSave);
   ASSERT_TRUE(SlotFileExists(2));
   gPopupId = 0;
-  std::vector<uint8_t> before = screens_fixture::ReadBytes(saveFolder_ + "/slot2");
+  std::vector<uint8_t> before = screens_fixture::ReadBytes(saves_.SlotPath(2));
   StartNewCareer();
   ClickHotspot(kSave);
   EXPECT_EQ(gPopupId, 0);
-  EXPECT_EQ(screens_fixture::ReadBytes(saveFolder_ + "/slot2"), before);
+  EXPECT_EQ(screens_fixture::ReadBytes(saves_.SlotPath(2)), before);
   EXPECT_TRUE(wf::Alerts().empty());
 }
 
 TEST_F(OptionsScreenTest, SaveWithoutASaveFolderShowsTheAlertAndNoPopup) {
-  fs::remove_all(saveFolder_);
+  fs::remove_all(saves_.Path());
   ClickSlot(5);
   ClickHotspot(kSave);
   EXPECT_EQ(gPopupId, 0);
