@@ -129,7 +129,7 @@ bool IsSoundSave(const Staging& s) {
     if (p.status < LineupStatus::NotInSquad || p.status > LineupStatus::Playing) return false;
   }
   for (TrainingType entry : s.plan)
-    if (entry < TrainingType::None || entry > TrainingType::Rest) return false;
+    if (int(entry) < 0 || int(entry) >= kTrainingTypeCount) return false;
   return true;
 }
 
@@ -140,8 +140,8 @@ void BringSaveIntoRange(Staging& s) {
   CareerRecord& c = s.career;
   c.name[sizeof c.name - 1] = 0;
   c.saveLabel[sizeof c.saveLabel - 1] = 0;
-  c.coachConsideration = Clamp(c.coachConsideration, 1, 10);
-  c.attitude = Clamp(c.attitude, 0, 4);
+  c.coachConsideration = Clamp(c.coachConsideration, 1, kMaxCoachConsideration);
+  c.attitude = Clamp(c.attitude, 0, int16_t(kAttitudeCount - 1));
   c.condition = Clamp(c.condition, 0, 100);
   for (PlayerRecord& p : s.players)
     if (p.condition > 100) p.condition = 100;

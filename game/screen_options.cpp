@@ -39,18 +39,6 @@ constexpr int16_t kVolumeStep = 10, kMaxVolume = 120;
 
 KGraphic* OptionsPicture() { return gPictureSlots[kPictureSlot].picture; }
 
-// A hotspot's lit image at its place, at opacity alpha (1: opaque).
-void PaintLitImage(int16_t id, float alpha) {
-  KGraphic* picture = OptionsPicture();
-  if (!picture) return;
-  const Hotspot& h = gHotspots[id];
-  float right = float(h.srcX + h.width), bottom = float(h.srcY + h.height);
-  if (alpha >= 1.0f)
-    picture->PaintRegion(h.srcX, h.srcY, right, bottom, h.x, h.y, 0, 0);
-  else
-    picture->PaintRegionTransformed(h.srcX, h.srcY, right, bottom, h.x, h.y, 0.0f, 1.0f, alpha, 0, 0);
-}
-
 // Only a started career can be saved: after "Continue Game" the world is fresh and has no team, and
 // its file would replace a real save with one that cannot be played.
 bool CareerStarted() { return gCareer.teamId >= 1 && gCareer.teamId < kTeamsInFile; }
@@ -84,10 +72,10 @@ void DrawOptionsScreen() {
   gMouseY = KControls::ReadPointerY();
   if (KGraphic* picture = OptionsPicture()) picture->PaintRegion(0, 480, 640, 960, 0, 0, 0, 0);
   for (int16_t id : {kLoad, kSave, kDelete, kBack, kQuit, kMusicDown, kMusicUp, kSoundDown, kSoundUp})
-    PaintLitImage(id, 0.3f);
-  if (gPrefs.windowed == 0) PaintLitImage(kWindowMode, 1.0f);
-  if (gPrefs.arcadeSaves == 1) PaintLitImage(kSaveMode, 1.0f);
-  if (gPrefs.difficulty >= 0 && gPrefs.difficulty <= kHard - kEasy) PaintLitImage(int16_t(kEasy + gPrefs.difficulty), 1.0f);
+    DrawFadedHotspot(id, 0.3f);
+  if (gPrefs.windowed == 0) DrawFadedHotspot(kWindowMode, 1.0f);
+  if (gPrefs.arcadeSaves == 1) DrawFadedHotspot(kSaveMode, 1.0f);
+  if (gPrefs.difficulty >= 0 && gPrefs.difficulty <= kHard - kEasy) DrawFadedHotspot(int16_t(kEasy + gPrefs.difficulty), 1.0f);
 
   uint32_t now = KSystem::ReadClockMs();
   if (now - gBlinkTimer > kBlinkMs) {
@@ -121,9 +109,7 @@ void DrawOptionsScreen() {
 }
 
 void UpdateOptionsScreen() {
-  gLeftClick = KControls::IsLeftButtonHeld() ? 1 : 0;
-  gMouseX = KControls::ReadPointerX();
-  gMouseY = KControls::ReadPointerY();
+  ReadFrameInput();
   OptionsScreenLogic();
 }
 
@@ -142,10 +128,7 @@ void OptionsScreenLogic() {
   bool selected = gSelection >= 0 && gSelection < kSaveSlotCount;
   switch (id) {
     case kLoad:
-      if (selected && ReadSaveSlot(gSelection)) {
-        gCurrentScreen = int16_t(ScreenId::Main);
-        EnterScreen();
-      }
+      if (selected && ReadSaveSlot(gSelection)) ChangeScreen(ScreenId::Main);
       break;
     case kSave:
       if (selected) SaveIntoSelectedSlot();
@@ -153,10 +136,7 @@ void OptionsScreenLogic() {
     case kDelete:
       if (selected) DeleteSaveSlot(gSelection);
       break;
-    case kBack:
-      gCurrentScreen = gPreviousScreen;
-      EnterScreen();
-      break;
+    case kBack: ChangeScreen(ScreenId(gPreviousScreen)); break;
     case kQuit: gQuitRequested = 1; break;
     case kWindowMode:
       gPrefs.windowed = gPrefs.windowed ? 0 : 1;

@@ -78,15 +78,6 @@ void DrawHeadings(std::span<const Heading> headings, int y) {
   for (const Heading& h : headings) (h.left ? Left : Right)(h.text, h.x, y);
 }
 
-// A hotspot's lit image from its own picture slot at its place, faded.
-void PaintFaded(int16_t id, float alpha) {
-  const Hotspot& h = gHotspots[id];
-  if (h.slot < 0 || h.slot >= kPictureSlotCount) return;
-  if (KGraphic* picture = gPictureSlots[h.slot].picture)
-    picture->PaintRegionTransformed(h.srcX, h.srcY, float(h.srcX + h.width), float(h.srcY + h.height), h.x, h.y,
-                                    0.0f, 1.0f, alpha, 0, 0);
-}
-
 // ---- The frame and the six views -----------------------------------------------------------------
 
 void DrawFrame() {
@@ -95,7 +86,7 @@ void DrawFrame() {
     second->PaintRegion(0, 480, 640, 832, 0, 128, 0, 0);
   }
   if (KGraphic* main = gPictureSlots[3].picture) main->PaintRegion(640, 361, 950, 401, 115, 26, 0, 0);
-  for (int16_t id = kBack; id <= kLastView; ++id) PaintFaded(id, 0.3f);
+  for (int16_t id = kBack; id <= kLastView; ++id) DrawFadedHotspot(id, 0.3f);
   if (!gSmallFont) return;
   gSmallFont->PrintWrapped(
       "Here you can look at detailed stats about your goalkeeper, the league tables, world goalkeeper "
@@ -370,10 +361,7 @@ void DrawStatsScreen() {
 }
 
 void UpdateStatsScreen() {
-  gLeftClick = KControls::IsLeftButtonHeld() ? 1 : 0;
-  if (!gLeftClick) gRepeatDelay = 300;
-  gMouseX = KControls::ReadPointerX();
-  gMouseY = KControls::ReadPointerY();
+  ReadFrameInput();
   StatsScreenLogic();
 }
 
@@ -383,8 +371,7 @@ void StatsScreenLogic() {
   PlaySound(gSoundClick);
   WaitForButtonRelease();
   if (id == kBack) {
-    gCurrentScreen = int16_t(ScreenId::Main);
-    EnterScreen();
+    ChangeScreen(ScreenId::Main);
   } else if (id >= kFirstView && id <= kLastView) {
     ChooseView(StatsView(id - kFirstView + 1));
   } else if (id == kPrevious) {
