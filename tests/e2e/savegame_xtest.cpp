@@ -2,42 +2,18 @@
 // from screenshots with tesseract: save into slot 3 and quit from the options screen, start again,
 // "Continue Game" and load the slot; the window switched to full screen and back from the options
 // screen; the statistics screen paged through the world ranking and the league tables.
-#include <algorithm>
-#include <cctype>
+#include <utility>
 
 #include "e2e.h"
 
 namespace {
 
 using e2e::ClickAt;
+using e2e::Has;
 using e2e::PointAt;
 using e2e::Program;
-using e2e::TakeScreenshot;
+using e2e::Reader;
 using namespace std::chrono_literals;
-
-// What tesseract reads in a rectangle of the last screenshot, lower-cased.
-class Reader {
- public:
-  explicit Reader(Program& program) : program_(program) {}
-  ~Reader() { Img_Free(shot_); }
-  // A screenshot kept as keepAs; false when none came.
-  bool Shoot(const char* keepAs) {
-    Img_Free(shot_);
-    shot_ = TakeScreenshot(program_, keepAs);
-    return shot_ != nullptr;
-  }
-  std::string Read(int left, int top, int right, int bottom) {
-    std::string text = e2e::ReadText(shot_, left, top, right, bottom, program_.Folder() / "ocr.png");
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-    return text;
-  }
-
- private:
-  Program& program_;
-  ImgImage* shot_ = nullptr;
-};
-
-bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 std::string FileBytes(const e2e::fs::path& file) {
   std::ifstream in(file, std::ios::binary);
@@ -56,80 +32,83 @@ MainScreenText ReadMainScreen(Reader& reader, const std::string& window, const c
 }
 
 // Screen positions of the buttons used here (the centres of their hot areas).
-constexpr int kMainOptions[] = {50, 73}, kMainStats[] = {431, 308};
-constexpr int kLoad[] = {540, 42}, kSave[] = {540, 92}, kBack[] = {51, 74}, kQuit[] = {51, 397};
-constexpr int kWindowMode[] = {479, 313};
-constexpr int kSlot3[] = {275, 34 * 3 + 94};  // the middle of slot 3's row
-constexpr int kRankingView[] = {582, 229}, kTablesView[] = {462, 329}, kNext[] = {371, 150};
+using Point = std::pair<int, int>;
+constexpr Point kMainOptions{50, 73}, kMainStats{431, 308}, kMainTraining{481, 208};
+constexpr Point kLoad{540, 42}, kSave{540, 92}, kBack{51, 74}, kQuit{51, 397}, kWindowMode{479, 313};
+constexpr Point kSlot3{275, 34 * 3 + 94};  // the middle of slot 3's row
+constexpr Point kRankingView{582, 229}, kTablesView{462, 329}, kNext{371, 150};
 
-void Click(const std::string& window, const int (&at)[2]) { ClickAt(window, at[0], at[1]); }
+// Areas read back: left, top, right, bottom.
+struct Area {
+  int left, top, right, bottom;
+};
+constexpr Area kMainName{10, 300, 316, 322}, kPopupTitle{160, 184, 480, 204};
+constexpr Area kSlotsTitle{117, 34, 434, 56}, kSlot3Label{140, 34 * 3 + 80, 411, 34 * 3 + 113};
+constexpr Area kTrainingLeft{300, 134, 621, 154}, kStatsTitle{62, 140, 343, 160};
+constexpr Area kFirstPlace{16, 188, 46, 203}, kLastPlace{16, 454, 46, 469};
+
+// Clicks and screenshots until the area reads what the click must bring (at most three clicks: a busy
+// machine's stretched frames can miss a press, and then the screen still shows what it showed
+// before). The text last read.
+std::string ClickUntil(Reader& reader, const std::string& window, Point at, Area area, const std::string& expected,
+                       const char* keepAs) {
+  std::string text;
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    ClickAt(window, at.first, at.second);
+    bool shown = e2e::WaitFor(
+        [&] {
+          PointAt(window, 620, 20);  // on no button and no list
+          if (!reader.Shoot(keepAs)) return false;
+          text = reader.Read(area.left, area.top, area.right, area.bottom);
+          return Has(text, expected);
+        },
+        3s);
+    if (shown) break;
+  }
+  return text;
+}
 
 TEST(Savegame, SaveQuitContinueLoadThenTheWindowModeAndTheStatistics) {
   Program program("savegame");
-  program.Start();
-  std::string launcher = program.AwaitWindow(400, 300);
-  ASSERT_FALSE(launcher.empty()) << "the 400x300 launcher window did not appear";
-  ClickAt(launcher, 217, 202);  // "Fullscreen mode" off
-  ClickAt(launcher, 199, 272);  // start
-  std::string window = program.AwaitWindow(640, 480);
-  ASSERT_FALSE(window.empty()) << "the 640x480 game window did not appear";
-  std::this_thread::sleep_for(500ms);
-
-  // A new career: Handling 30 and 8 steps on each other skill use the 30 points; FRANCE's weakest
-  // team; the name "Hans".
-  ClickAt(window, 440, 194);
-  const struct {
-    int y, clicks;
-  } skills[] = {{225, 6}, {252, 8}, {279, 8}, {306, 8}};
-  for (const auto& s : skills)
-    for (int i = 0; i < s.clicks; ++i) ClickAt(window, 592, s.y);
-  ClickAt(window, 535, 425);  // continue
-  ClickAt(window, 311, 284);  // FRANCE
-  ClickAt(window, 510, 200);  // its weakest team
-  PointAt(window, 500, 440);
-  for (const char* key : {"shift+h", "a", "n", "s"}) Program::Key(key);
-  ClickAt(window, 340, 356);  // start
-  std::this_thread::sleep_for(500ms);
+  std::string window = e2e::StartNewCareerAsNewUser(program);  // "Hans" in a club of GERMANY
+  ASSERT_FALSE(window.empty());
   ASSERT_TRUE(program.Running());
+  Reader reader(program);
   ClickAt(window, 200, 150);  // closes the tutorial
 
   // A training that spends 7 of the 50 Training Points, so that a fresh career would show otherwise.
-  ClickAt(window, 481, 208);
-  ClickAt(window, 50, 190);
-  ClickAt(window, 100, 283);
-  ClickAt(window, 211, 145);
-  Click(window, kBack);
+  std::string left = ClickUntil(reader, window, kMainTraining, kTrainingLeft, "training points left", "training.png");
+  ASSERT_TRUE(Has(left, "training points left: 50")) << left;
+  ClickAt(window, 50, 190);  // the first slot
+  left = ClickUntil(reader, window, {100, 283}, kTrainingLeft, "left: 43", "training-plan.png");  // Weights
+  ASSERT_TRUE(Has(left, "left: 43")) << left;
+  ClickAt(window, 211, 145);  // Done
+  ClickUntil(reader, window, kBack, kMainName, "hans", "main-before.png");
 
-  Reader reader(program);
   MainScreenText before = ReadMainScreen(reader, window, "main-before.png");
   EXPECT_TRUE(Has(before.name, "hans (18 years)")) << before.name;
-  EXPECT_TRUE(Has(before.team, "(france)")) << before.team;
+  EXPECT_TRUE(Has(before.team, "(germany)")) << before.team;
   EXPECT_TRUE(Has(before.points, "43")) << before.points;
   EXPECT_TRUE(Has(before.day, "current league day: 1")) << before.day;
-  std::string club = before.team.substr(0, before.team.find(" (france)"));
+  std::string club = before.team.substr(0, before.team.find(" (germany)"));
   club = club.substr(club.find(':') + 1);
   club.erase(0, club.find_first_not_of(' '));
   ASSERT_FALSE(club.empty()) << before.team;
 
-  // Options: slot 3, save.
-  Click(window, kMainOptions);
-  Click(window, kSlot3);
-  Click(window, kSave);
-  PointAt(window, 620, 470);
-  ASSERT_TRUE(reader.Shoot("saved.png"));
-  std::string popup = reader.Read(160, 184, 480, 204);
-  EXPECT_TRUE(Has(popup, "game saved")) << popup;
-  ClickAt(window, 620, 470);  // closes the popup
-  PointAt(window, 620, 470);
-  ASSERT_TRUE(reader.Shoot("saved-label.png"));
-  std::string label = reader.Read(140, 34 * 3 + 80, 411, 34 * 3 + 113);
+  // Options: slot 3, save: the popup, then the slot's label with the keeper and his club.
+  std::string text = ClickUntil(reader, window, kMainOptions, kSlotsTitle, "select a savegame slot", "options.png");
+  ASSERT_TRUE(Has(text, "select a savegame slot")) << text;
+  ClickAt(window, kSlot3.first, kSlot3.second);
+  text = ClickUntil(reader, window, kSave, kPopupTitle, "game saved", "saved.png");
+  EXPECT_TRUE(Has(text, "game saved")) << text;
+  std::string label = ClickUntil(reader, window, {620, 470}, kSlot3Label, "hans (", "saved-label.png");  // closes it
   EXPECT_TRUE(Has(label, "hans (" + club + ")")) << label << " / " << club;
   e2e::fs::path slot = program.Folder() / "save" / "slot3";
   std::string saved = FileBytes(slot);
   EXPECT_EQ(saved.size(), 603219u);
 
   // Quit from the options screen: the preferences are written on the way out.
-  Click(window, kQuit);
+  ClickAt(window, kQuit.first, kQuit.second);
   ASSERT_EQ(program.AwaitExit(), 0);
   std::string prefs = FileBytes(program.Folder() / "prefs");
   ASSERT_EQ(prefs.size(), 60u);
@@ -137,19 +116,16 @@ TEST(Savegame, SaveQuitContinueLoadThenTheWindowModeAndTheStatistics) {
 
   // Start again: "Continue Game", slot 3, load.
   program.Start();
-  launcher = program.AwaitWindow(400, 300);
+  std::string launcher = program.AwaitWindow(400, 300);
   ASSERT_FALSE(launcher.empty());
   ClickAt(launcher, 199, 272);  // start: the preferences keep the window mode
   window = program.AwaitWindow(640, 480);
   ASSERT_FALSE(window.empty());
   std::this_thread::sleep_for(500ms);
-  ClickAt(window, 444, 264);  // Continue Game
-  PointAt(window, 620, 470);
-  ASSERT_TRUE(reader.Shoot("continue.png"));
-  label = reader.Read(140, 34 * 3 + 80, 411, 34 * 3 + 113);
+  label = ClickUntil(reader, window, {444, 264}, kSlot3Label, "hans (", "continue.png");  // Continue Game
   EXPECT_TRUE(Has(label, "hans (" + club + ")")) << label;
-  Click(window, kSlot3);
-  Click(window, kLoad);
+  ClickAt(window, kSlot3.first, kSlot3.second);
+  ClickUntil(reader, window, kLoad, kMainName, "hans", "main-loaded.png");
   MainScreenText after = ReadMainScreen(reader, window, "main-loaded.png");
   EXPECT_EQ(after.name, before.name);
   EXPECT_EQ(after.team, before.team);
@@ -158,43 +134,43 @@ TEST(Savegame, SaveQuitContinueLoadThenTheWindowModeAndTheStatistics) {
   EXPECT_EQ(FileBytes(slot), saved) << "loading changed the slot file";
 
   // Full screen from the options screen, at once, and back to the window.
-  Click(window, kMainOptions);
-  Click(window, kWindowMode);
-  EXPECT_TRUE(e2e::WaitFor([&] { return Program::GeometryOf(window).width == 1024; }, 5s))
-      << "the window did not fill the screen";
+  ClickUntil(reader, window, kMainOptions, kSlotsTitle, "select a savegame slot", "options-again.png");
+  auto switchMode = [&](Point at, int width) {
+    for (int attempt = 0; attempt < 3; ++attempt) {
+      ClickAt(window, at.first, at.second);
+      if (e2e::WaitFor([&] { return Program::GeometryOf(window).width == width; }, 3s)) return true;
+    }
+    return false;
+  };
+  EXPECT_TRUE(switchMode(kWindowMode, 1024)) << "the window did not fill the screen";
   // The frame fills the 1024x768 screen 1.6 times as large.
-  ClickAt(window, kWindowMode[0] * 8 / 5, kWindowMode[1] * 8 / 5);
-  EXPECT_TRUE(e2e::WaitFor([&] { return Program::GeometryOf(window).width == 640; }, 5s))
-      << "the window did not come back";
+  EXPECT_TRUE(switchMode({kWindowMode.first * 8 / 5, kWindowMode.second * 8 / 5}, 640)) << "no window again";
   std::this_thread::sleep_for(300ms);
-  Click(window, kBack);
+  ClickUntil(reader, window, kBack, kMainName, "hans", "main-again.png");
 
   // Statistics: the world ranking's first two pages, then every league's table.
-  Click(window, kMainStats);
-  Click(window, kRankingView);
-  PointAt(window, 620, 20);  // on no button
-  ASSERT_TRUE(reader.Shoot("ranking.png"));
-  std::string title = reader.Read(62, 140, 343, 160);
+  ClickUntil(reader, window, kMainStats, kStatsTitle, "goalkeeper detailed statistics", "stats.png");
+  std::string title = ClickUntil(reader, window, kRankingView, kStatsTitle, "world rankings", "ranking.png");
   EXPECT_TRUE(Has(title, "goalkeeper world rankings")) << title;
-  std::string first = reader.Read(16, 188, 46, 203), last = reader.Read(16, 454, 46, 469);
-  EXPECT_EQ(first, "1");
-  EXPECT_EQ(last, "20");
-  Click(window, kNext);
-  PointAt(window, 620, 20);  // on no button
-  ASSERT_TRUE(reader.Shoot("ranking-next.png"));
-  first = reader.Read(16, 188, 46, 203), last = reader.Read(16, 454, 46, 469);
+  EXPECT_EQ(reader.Read(kFirstPlace.left, kFirstPlace.top, kFirstPlace.right, kFirstPlace.bottom), "1");
+  EXPECT_EQ(reader.Read(kLastPlace.left, kLastPlace.top, kLastPlace.right, kLastPlace.bottom), "20");
+  std::string first = ClickUntil(reader, window, kNext, kFirstPlace, "21", "ranking-next.png");
   EXPECT_EQ(first, "21");
-  EXPECT_EQ(last, "40");
+  EXPECT_EQ(reader.Read(kLastPlace.left, kLastPlace.top, kLastPlace.right, kLastPlace.bottom), "40");
 
-  Click(window, kTablesView);
-  const char* leagues[] = {"france", "england", "italy", "netherland", "brazil", "usa", "usa"};
-  for (const char* league : leagues) {
-    PointAt(window, 620, 20);  // on no button
-    ASSERT_TRUE(reader.Shoot("tables.png"));
-    title = reader.Read(62, 140, 343, 160);
+  title = ClickUntil(reader, window, kTablesView, kStatsTitle, "league tables for germany", "tables.png");
+  EXPECT_TRUE(Has(title, "league tables for germany")) << title;
+  for (const char* league : {"spain", "france", "england", "italy", "netherland", "brazil", "usa"}) {
+    title = ClickUntil(reader, window, kNext, kStatsTitle, std::string("league tables for ") + league, "tables.png");
     EXPECT_TRUE(Has(title, std::string("league tables for ") + league)) << title;
-    Click(window, kNext);
   }
+  // Next at the last league stays there.
+  ClickAt(window, kNext.first, kNext.second);
+  PointAt(window, 620, 20);
+  ASSERT_TRUE(reader.Shoot("tables-last.png"));
+  title = reader.Read(kStatsTitle.left, kStatsTitle.top, kStatsTitle.right, kStatsTitle.bottom);
+  EXPECT_TRUE(Has(title, "league tables for usa")) << title;
+
   EXPECT_EQ(program.Alerts(), "");
   Program::Close(window);
   EXPECT_EQ(program.AwaitExit(), 0);
