@@ -535,7 +535,7 @@ bool WriteSaveSlot(int16_t slot);
 bool ReadSaveSlot(int16_t slot);
 // The same from the bytes of a slot file: validated whole before anything is copied; harmless values
 // out of range are brought into it, every text is ended within its field. A load also closes the open
-// popup, clears the week's warnings and frees the face picture when the loaded keeper's face differs.
+// popup and clears the week's warnings.
 bool LoadSaveImage(const uint8_t* bytes, size_t size);
 // The career and the world as a slot file's kSaveFileSize bytes.
 void BuildSaveImage(uint8_t* out);

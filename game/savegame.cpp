@@ -219,14 +219,12 @@ bool LoadSaveImage(const uint8_t* bytes, size_t size) {
   if (!IsSoundSave(gStaging)) return false;
   BringSaveIntoRange(gStaging);
 
-  int16_t previousFace = gCareer.face;
   BlockPlaces globals = GlobalPlaces();
   for (int b = 0; b < kBlockCount; ++b) std::memcpy(globals.at[b], staged.at[b], kBlockSizes[b]);
   // What the file does not hold belongs to the career left behind.
   gPopupId = 0;
   gWeekFlag = 0;
-  gNotSelectedWarned = 0;
-  if (gCareer.face != previousFace) FreePictureSlot(4);  // the main screen loads the loaded keeper's face
+  gNotSelectedWarned = 0;  // the main screen's entry puts up the loaded keeper's face in place of another
   return true;
 }
 

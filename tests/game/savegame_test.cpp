@@ -1,6 +1,6 @@
 // savegame_test.cpp: the slot file's eleven blocks at their offsets, a save and a load in one run, the
 // labels, saves that fail (no folder, a write that breaks off part-way), damaged files refused with the
-// game unchanged, harmless values brought into range, and what a load resets.
+// game unchanged, harmless values brought into range, what a load resets, and deleting.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -330,27 +330,17 @@ TEST_F(SavegameTest, HarmlessValuesComeIntoRangeAndTextsEndInTheirFields) {
   EXPECT_EQ(gCareer.condition, 0);
 }
 
-TEST_F(SavegameTest, ALoadClosesThePopupClearsTheWeeksWarningsAndTheOldFace) {
-  ASSERT_TRUE(WriteSaveSlot(1));  // face 3
-  const struct {
-    int16_t faceBefore;
-    bool pictureFreed;
-  } cases[] = {{3, false}, {5, true}};
-  for (const auto& c : cases) {
-    gCareer.face = c.faceBefore;
-    gPictureSlots[4].picture = new KGraphic;  // no texture: nothing of the window is needed
-    gPopupId = int16_t(PopupId::NotSelected);
-    gWeekFlag = 1;
-    gNotSelectedWarned = 1;
-    gRetirementWarned = 1;
-    ASSERT_TRUE(ReadSaveSlot(1));
-    EXPECT_EQ(gPopupId, 0);
-    EXPECT_EQ(gWeekFlag, 0);
-    EXPECT_EQ(gNotSelectedWarned, 0);
-    EXPECT_EQ(gRetirementWarned, 1) << "the retirement advice is once per run";
-    EXPECT_EQ(gPictureSlots[4].picture == nullptr, c.pictureFreed) << "face before " << c.faceBefore;
-    FreePictureSlot(4);
-  }
+TEST_F(SavegameTest, ALoadClosesThePopupAndClearsTheWeeksWarnings) {
+  ASSERT_TRUE(WriteSaveSlot(1));
+  gPopupId = int16_t(PopupId::NotSelected);
+  gWeekFlag = 1;
+  gNotSelectedWarned = 1;
+  gRetirementWarned = 1;
+  ASSERT_TRUE(ReadSaveSlot(1));
+  EXPECT_EQ(gPopupId, 0);
+  EXPECT_EQ(gWeekFlag, 0);
+  EXPECT_EQ(gNotSelectedWarned, 0);
+  EXPECT_EQ(gRetirementWarned, 1) << "the retirement advice is once per run";
 }
 
 TEST_F(SavegameTest, DeletingEmptiesTheSlotOnlyOnceItsFileIsGone) {
