@@ -25,7 +25,10 @@ static_assert(sizeof(TrainingType) == 2, "a training plan entry is stored as i16
 // Team 174 never plays and is not stored: the file holds records 0..173.
 constexpr int kSavedTeams = kTeamsInFile;
 
-enum Block { kCareer, kLeagues, kPlayers, kTeams, kSeason, kDay, kRelegated, kReserved0, kReserved1, kReserved2, kPlan, kBlockCount };
+enum Block {
+  kCareer, kLeagues, kPlayers, kTeams, kSeason, kDay, kRelegated, kReserved0, kReserved1, kReserved2, kPlan,
+  kBlockCount
+};
 constexpr size_t kBlockSizes[kBlockCount] = {
     sizeof(CareerRecord),                   // career
     kLeagueCount * sizeof(LeagueRecord),    // leagues, by league index
@@ -104,7 +107,8 @@ bool IsSoundSave(const Staging& s) {
   if (s.seasonIndex < 0 || s.seasonIndex + (c.retirementAge - c.age) > kLastSeasonIndex) return false;
 
   for (const LeagueRecord& league : s.leagues)
-    if (league.teamCount < 0 || league.teamCount > kMaxFirstDivisionTeams || league.teamCount % 2 != 0) return false;
+    if (league.teamCount < 0 || league.teamCount > kMaxFirstDivisionTeams || league.teamCount % 2 != 0)
+      return false;
   // The days of a season are 1..2n - 2; the day after the last one stands until the season ends.
   int16_t lastDay = int16_t(2 * s.leagues[c.leagueIndex].teamCount - 2);
   if (s.leagueDay < 1 || s.leagueDay > lastDay + 1) return false;

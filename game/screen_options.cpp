@@ -37,8 +37,6 @@ constexpr float kSlotsLeft = 140, kSlotsTop = 79, kSlotsRight = 410, kSlotsBotto
 constexpr uint32_t kBlinkMs = 500;
 constexpr int16_t kVolumeStep = 10, kMaxVolume = 120;
 
-KGraphic* OptionsPicture() { return gPictureSlots[kPictureSlot].picture; }
-
 // Only a started career can be saved: after "Continue Game" the world is fresh and has no team, and
 // its file would replace a real save with one that cannot be played.
 bool CareerStarted() { return gCareer.teamId >= 1 && gCareer.teamId < kTeamsInFile; }
@@ -70,12 +68,13 @@ void EnterOptionsScreen() {
 void DrawOptionsScreen() {
   gMouseX = KControls::ReadPointerX();
   gMouseY = KControls::ReadPointerY();
-  if (KGraphic* picture = OptionsPicture()) picture->PaintRegion(0, 480, 640, 960, 0, 0, 0, 0);
+  if (KGraphic* picture = gPictureSlots[kPictureSlot].picture) picture->PaintRegion(0, 480, 640, 960, 0, 0, 0, 0);
   for (int16_t id : {kLoad, kSave, kDelete, kBack, kQuit, kMusicDown, kMusicUp, kSoundDown, kSoundUp})
     DrawFadedHotspot(id, 0.3f);
   if (gPrefs.windowed == 0) DrawFadedHotspot(kWindowMode, 1.0f);
   if (gPrefs.arcadeSaves == 1) DrawFadedHotspot(kSaveMode, 1.0f);
-  if (gPrefs.difficulty >= 0 && gPrefs.difficulty <= kHard - kEasy) DrawFadedHotspot(int16_t(kEasy + gPrefs.difficulty), 1.0f);
+  if (gPrefs.difficulty >= 0 && gPrefs.difficulty <= kHard - kEasy)
+    DrawFadedHotspot(int16_t(kEasy + gPrefs.difficulty), 1.0f);
 
   uint32_t now = KSystem::ReadClockMs();
   if (now - gBlinkTimer > kBlinkMs) {
