@@ -1,5 +1,6 @@
-// graphic_bench.cpp: picture import (decode + upload) of 1024x1024 JPEG and PNG files, and one typical
-// frame (full-screen background, 30 blended sprites, 40 lines of text). Needs an X display: run it as
+// graphic_bench.cpp: picture import (decode + upload) of 1024x1024 JPEG and PNG files, one typical
+// frame (full-screen background, 30 blended sprites, 40 lines of text) and a popup's word-wrapped
+// text, laid out and drawn. Needs an X display: run it as
 //   tests/with-xvfb.sh build/bench/graphic_bench
 #include <GL/gl.h>
 #include <benchmark/benchmark.h>
@@ -8,6 +9,7 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -96,6 +98,48 @@ void BM_TypicalFrame(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_TypicalFrame)->Unit(benchmark::kMillisecond);
+
+// A popup's text at its longest (formatted into 255 characters), wrapped as the popup box wraps it:
+// small font, x 170 to 465, spacing 0, line gap 3.
+const char* PopupText() {
+  static const char text[] =
+    "It seems that this is the first time you're playing the game. Remember that you get quick "
+    "hints in every screen in the red upper-bar. For more detailed help press F1 in every screen.\n"
+    "Click mouse to close this window. Choose your training in this screen. W";
+  static_assert(sizeof text == 256, "255 characters and the terminator");
+  return text;
+}
+
+// The layout alone: each line's length and width, as PrintWrapped finds them every frame.
+void BM_LayOutPopupText(benchmark::State& state) {
+  KBitmapFont font((gProgramDir + "/gfx/fonts.png").c_str(), kSmallFontGlyphs);
+  const char* text = PopupText();
+  const int32_t len = static_cast<int32_t>(std::strlen(text));
+  int lines = 0;
+  for (auto _ : state) {
+    lines = 0;
+    for (int32_t offset = 0; offset < len; ++lines) {
+      const int32_t n = font.FitLineLength(text + offset, 465 - 170, 0);
+      benchmark::DoNotOptimize(font.MeasurePrefixWidth(text + offset, 0, n));
+      offset += n + 1;
+    }
+  }
+  state.counters["lines"] = lines;
+  state.counters["chars"] = len;
+}
+BENCHMARK(BM_LayOutPopupText)->Unit(benchmark::kMicrosecond);
+
+// What a frame with the popup open pays for its text: layout and the glyph draws.
+void BM_WrapPopupText(benchmark::State& state) {
+  KBitmapFont font((gProgramDir + "/gfx/fonts.png").c_str(), kSmallFontGlyphs);
+  const char* text = PopupText();
+  for (auto _ : state) {
+    KGraphic::ApplyViewTransform(0, 0, 0, 1, 1);
+    font.PrintWrapped(text, 170, 465, 210, KTextAlign::Left, 0, 3);
+    glFinish();
+  }
+}
+BENCHMARK(BM_WrapPopupText)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

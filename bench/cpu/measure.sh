@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
-# Measures, side by side on one Xvfb server, the CPU time that the bare presenting program and the
-# running launcher use over the same number of seconds. Usage: measure.sh BUILD-FOLDER [SECONDS]
+# Measures, side by side on one Xvfb server, the CPU time that the bare presenting program (the floor,
+# floor_present) and the running game use over the same seconds, on the launcher (against a 400x300
+# floor), the title menu and the skill page (against a 640x480 floor, the game windowed); then the
+# time from exec to the first window mapped, for the floor and for the game (median of the runs).
+# Usage: measure.sh BUILD-FOLDER [SECONDS] [REPETITIONS]
 set -eu
 build=$(cd "$1" && pwd)
 seconds=${2:-10}
+repetitions=${3:-1}
 here=$(cd "$(dirname "$0")" && pwd)
 ticks=$(getconf CLK_TCK)
 
@@ -11,26 +15,83 @@ cpu_ms() {  # user + system CPU of a process, in milliseconds
   awk -v t="$ticks" '{print int(($14 + $15) * 1000 / t)}' "/proc/$1/stat"
 }
 
-run() {
-  export SDL_AUDIODRIVER=dummy
-  folder=$(mktemp -d)
-  cp -r "$build/varnholm/." "$folder/"
-  "$build/bench/cpu/floor_present" $((seconds + 2)) & floor=$!
-  "$folder/varnholm" & game=$!
-  sleep 2
-  f0=$(cpu_ms $floor); g0=$(cpu_ms $game)
-  sleep "$seconds"
-  f1=$(cpu_ms $floor); g1=$(cpu_ms $game)
-  kill $game 2>/dev/null || true
-  wait $floor 2>/dev/null || true
-  wait $game 2>/dev/null || true
-  rm -rf "$folder"
-  awk -v f=$((f1 - f0)) -v g=$((g1 - g0)) -v s="$seconds" 'BEGIN {
-    printf "floor (bare SDL2+GL, 14 ms frames): %.1f%% of one core\n", f / (s * 10)
-    printf "launcher:                           %.1f%% of one core\n", g / (s * 10)
-    if (f > 0) printf "ratio launcher / floor: %.2f\n", g / f }'
+window_of() {  # the visible window of that name and client size, waiting for it
+  for _ in $(seq 200); do
+    for id in $(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null); do
+      if xdotool getwindowgeometry --shell "$id" | grep -q "^WIDTH=$2\$" &&
+         xdotool getwindowgeometry --shell "$id" | grep -q "^HEIGHT=$3\$"; then
+        echo "$id"; return 0
+      fi
+    done
+    sleep 0.05
+  done
+  echo "no $1 window of $2x$3" >&2; return 1
 }
 
-export -f run cpu_ms
-export build seconds ticks
+point() {  # moves the pointer to x, y of a window the way the end-to-end tests do
+  xdotool mousemove --window "$1" $(($2 - 1)) "$3"
+  xdotool mousemove_relative -- 1 0
+}
+
+click() {
+  point "$1" "$2" "$3"; sleep 0.2
+  xdotool mousedown 1; sleep 0.1; xdotool mouseup 1
+}
+
+side_by_side() {  # screen name, floor width, floor height, game pid, game window
+  "$build/bench/cpu/floor_present" $((seconds + 3)) "$2" "$3" & local floor=$!
+  window_of floor "$2" "$3" >/dev/null
+  xdotool windowraise "$5" windowfocus "$5"
+  point "$5" 5 5
+  sleep 1
+  local f0 g0 f1 g1
+  f0=$(cpu_ms $floor); g0=$(cpu_ms "$4")
+  sleep "$seconds"
+  f1=$(cpu_ms $floor); g1=$(cpu_ms "$4")
+  wait $floor 2>/dev/null || true
+  awk -v name="$1" -v f=$((f1 - f0)) -v g=$((g1 - g0)) -v s="$seconds" -v w="$2" -v h="$3" 'BEGIN {
+    printf "%-12s floor %dx%d %5.1f%% of a core, game %5.1f%%, ratio %.2f\n", name, w, h, f / (s * 10),
+           g / (s * 10), (f > 0 ? g / f : 0) }'
+}
+
+run() {
+  export SDL_AUDIODRIVER=dummy
+  for rep in $(seq "$repetitions"); do
+    echo "run $rep of $repetitions"
+    folder=$(mktemp -d)
+    cp -r "$build/varnholm/." "$folder/"
+    # A player who has been here before and plays windowed: volumes 100, arcade saves, Medium.
+    printf '\x64\x00\x64\x00\x00\x01\x00\x01\x01\x00\x01\x00' > "$folder/prefs"
+    head -c 48 /dev/zero >> "$folder/prefs"
+    (cd "$folder" && exec ./varnholm) & game=$!
+    launcher=$(window_of Varnholm 400 300)
+    side_by_side launcher 400 300 $game "$launcher"
+    click "$launcher" 199 272
+    title=$(window_of Varnholm 640 480)
+    sleep 1
+    side_by_side "title menu" 640 480 $game "$title"
+    # The title menu's first button (record 1 of data/GUI2a: x, y at bytes 8 and 10) starts a career.
+    read -r bx by < <(od -An -tu2 -j32 -N4 "$folder/data/GUI2a")
+    click "$title" $((bx + 10)) $((by + 10))
+    sleep 2
+    side_by_side "skill page" 640 480 $game "$title"
+    kill $game 2>/dev/null || true
+    wait $game 2>/dev/null || true
+    rm -rf "$folder"
+  done
+  floor_ms=() game_ms=()
+  folder=$(mktemp -d)
+  cp -r "$build/varnholm/." "$folder/"
+  for _ in $(seq $((repetitions * 5))); do
+    floor_ms+=("$("$build/bench/cpu/map_time" "$build/bench/cpu/floor_present" 5)")
+    game_ms+=("$(cd "$folder" && "$build/bench/cpu/map_time" ./varnholm)")
+  done
+  rm -rf "$folder"
+  median() { printf '%s\n' "$@" | sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+  echo "exec to window mapped (median of $((repetitions * 5))): floor $(median "${floor_ms[@]}") ms," \
+       "game $(median "${game_ms[@]}") ms"
+}
+
+export -f run cpu_ms window_of point click side_by_side
+export build seconds repetitions ticks
 "$here/../../tests/with-xvfb.sh" bash -c run
