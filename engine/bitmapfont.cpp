@@ -20,6 +20,7 @@ bool IsBlank(char c) { return c == ' ' || c == '\n' || c == '\r'; }
 }  // namespace
 
 KBitmapFont::KBitmapFont(const char* pictureFile, const KGlyphEntry* glyphTable) {
+  for (int32_t& entry : glyphIndex) entry = -1;
   picture = new (std::nothrow) KGraphic;
   if (!picture) return;
   // The import lower-cases the name in place, so it gets a copy of its own.
@@ -27,6 +28,12 @@ KBitmapFont::KBitmapFont(const char* pictureFile, const KGlyphEntry* glyphTable)
   if (name) picture->ImportPicture(name, 1, 1);
   std::free(name);
   glyphs = glyphTable;
+  if (!glyphs) return;
+  // The first entry of a code byte wins, as a scan of the table from its start would find it.
+  for (int i = 0; (glyphs[i].code & 0xFF) != 0; ++i) {
+    int32_t& entry = glyphIndex[glyphs[i].code & 0xFF];
+    if (entry < 0) entry = i;
+  }
 }
 
 KBitmapFont::~KBitmapFont() { delete picture; }
@@ -35,28 +42,26 @@ void KBitmapFont::SetOpacity(float alpha) { opacity = alpha; }
 
 int KBitmapFont::LookUpGlyph(uint8_t character) const {
   if (!picture || !glyphs) return -1;
-  for (int i = 0; (glyphs[i].code & 0xFF) != 0; ++i)
-    if ((glyphs[i].code & 0xFF) == character) return i;
-  return -1;
+  return glyphIndex[character];  // byte 0 ends the table, so it is never found
+}
+
+int32_t KBitmapFont::CharWidth(uint8_t character, int32_t spacing) const {
+  const int g = glyphIndex[character];
+  return g >= 0 ? glyphs[g].advance + spacing : 0;
 }
 
 int32_t KBitmapFont::MeasureWidth(const char* text, int32_t spacing) const {
   if (!picture || !text || !glyphs || !*text) return -1;
   int32_t w = 0;
-  for (const char* c = text; *c; ++c) {
-    const int g = LookUpGlyph(static_cast<uint8_t>(*c));
-    if (g >= 0) w += glyphs[g].advance + spacing;
-  }
+  for (const char* c = text; *c; ++c) w += CharWidth(static_cast<uint8_t>(*c), spacing);
   return w;
 }
 
 int32_t KBitmapFont::MeasurePrefixWidth(const char* text, int32_t spacing, int32_t count) const {
   if (!picture || !text || !glyphs || count <= 0) return -1;
   int32_t w = 0;
-  for (int32_t i = 0; i < count && text[i]; ++i) {  // never past the end of the text
-    const int g = LookUpGlyph(static_cast<uint8_t>(text[i]));
-    if (g >= 0) w += glyphs[g].advance + spacing;
-  }
+  for (int32_t i = 0; i < count && text[i]; ++i)  // never past the end of the text
+    w += CharWidth(static_cast<uint8_t>(text[i]), spacing);
   return w;
 }
 
@@ -133,13 +138,16 @@ void KBitmapFont::PrintNumberCentered(int32_t value, int32_t x1, int32_t x2, int
 int32_t KBitmapFont::FitLineLength(const char* p, int32_t maxWidth, int32_t spacing) const {
   if (!p || !*p) return 0;
   int32_t i = 1;
+  // w is the width of the first i characters, kept as a running sum (-1 throughout when there is
+  // nothing to measure with).
+  const bool measurable = picture && glyphs;
   int32_t w = MeasurePrefixWidth(p, spacing, 1);
   while (w < maxWidth) {
     // A one-character rest of text ends here: looking one further would read past its end.
     if (p[i] == 0 || p[i] == '\n' || p[i] == '\r') break;
     ++i;
     if (p[i] == 0) break;
-    w = MeasurePrefixWidth(p, spacing, i);
+    if (measurable) w += CharWidth(static_cast<uint8_t>(p[i - 1]), spacing);
   }
   const int32_t n = i;
   int32_t j = i;

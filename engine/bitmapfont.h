@@ -56,8 +56,13 @@ class KBitmapFont {
 
  private:
   void DrawGlyph(int index, int32_t x, int32_t y);
+  // advance + spacing of a character with a glyph, 0 for one without (picture and table present).
+  int32_t CharWidth(uint8_t character, int32_t spacing) const;
 
   KGraphic* picture = nullptr;             // owned
   const KGlyphEntry* glyphs = nullptr;     // the caller's table; null when the picture was not made
   float opacity = 1.0f;
+  // For each byte, the first entry of the table whose code byte it is, or -1: built once, so that a
+  // look-up does not walk the table.
+  int32_t glyphIndex[256];
 };

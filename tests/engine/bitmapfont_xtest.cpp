@@ -220,6 +220,63 @@ TEST_F(BitmapFont, FitLineLengthCutsAtTheLastBreak) {
   }
 }
 
+// The line length as the layout defines it, with the width of the first i characters measured from
+// the text's start at every step: the running width must find the same cut everywhere.
+int32_t FitByPrefixMeasure(const KBitmapFont& font, const char* p, int32_t maxWidth, int32_t spacing) {
+  if (!p || !*p) return 0;
+  int32_t i = 1;
+  int32_t w = font.MeasurePrefixWidth(p, spacing, 1);
+  while (w < maxWidth) {
+    if (p[i] == 0 || p[i] == '\n' || p[i] == '\r') break;
+    ++i;
+    if (p[i] == 0) break;
+    w = font.MeasurePrefixWidth(p, spacing, i);
+  }
+  int32_t j = i;
+  auto isBreak = [](char c) { return c == '\n' || c == '\r' || c == ' ' || c == '.' || c == ',' || c == '!' || c == 0; };
+  while (j > 0 && !isBreak(p[j])) --j;
+  return j > 1 ? j : i;
+}
+
+TEST_F(BitmapFont, FitLineLengthAgreesWithAPrefixMeasureAtEveryWidth) {
+  KBitmapFont missing((kGfx + "no-such-font.png").c_str(), kSmallFontGlyphs);
+  const char* texts[] = {
+      "You're trying to do an action that require more Prestige Points than the one you currently have! \nPlease "
+      "check the Prestige Points cost of the action.",
+      "Arcade Saves:move your mouse to intercept the ball and make a save.\nStrategic Saves: you'll choose between "
+      "3 different options\nInstant Speed: choose it to skip the action completely.",
+      "Glyphless\tcharacters \x01\x02 and accents \xe8\xfc count nothing,,, !!! ...",
+      "Averyveryverylongwordwithoutanybreakatall then short",
+      "a",
+      "\r\n\r\n",
+  };
+  for (const KBitmapFont* font : {static_cast<const KBitmapFont*>(small), static_cast<const KBitmapFont*>(big),
+                                  static_cast<const KBitmapFont*>(&missing)})
+    for (const char* text : texts)
+      for (int spacing = -1; spacing <= 2; ++spacing)
+        for (int width = -5; width <= 320; ++width)
+          for (const char* p = text; *p; ++p)  // every suffix: the rest of a paragraph after a cut
+            ASSERT_EQ(font->FitLineLength(p, width, spacing), FitByPrefixMeasure(*font, p, width, spacing))
+                << "width " << width << ", spacing " << spacing << ", at \"" << p << "\"";
+}
+
+TEST_F(BitmapFont, TheFirstEntryOfACodeByteIsItsGlyph) {
+  // Only the low byte of a code is compared, and a scan from the table's start finds the first entry.
+  const KGlyphEntry table[] = {
+      {0x141, 0, 0, 3, 3, 4, 10},  // 'A' in its low byte
+      {'A', 4, 0, 7, 3, 9, 10},
+      {'B', 8, 0, 11, 3, 6, 10},
+      {0x100, 0, 0, 0, 0, 0, 0},  // code byte 0: the table ends here
+      {'C', 12, 0, 15, 3, 5, 10},
+  };
+  KBitmapFont font((kGfx + "fonts.png").c_str(), table);
+  EXPECT_EQ(font.LookUpGlyph('A'), 0);
+  EXPECT_EQ(font.LookUpGlyph('B'), 2);
+  EXPECT_EQ(font.LookUpGlyph('C'), -1);
+  EXPECT_EQ(font.LookUpGlyph(0), -1);
+  EXPECT_EQ(font.MeasureWidth("AAB", 1), 5 + 5 + 7);
+}
+
 TEST_F(BitmapFont, PrintsFollowTheColourRules) {
   struct Case {
     const char* name;
