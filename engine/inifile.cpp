@@ -1,6 +1,7 @@
-// inifile.cpp: KIniFile: whole-file load and substring-search lookups.
+// inifile.cpp: KIniFile: whole-file load, the index of its section headers, and the lookups.
 #include "engine/inifile.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -16,6 +17,7 @@ bool KIniFile::ReadIntoMemory(const char* name) {
   std::free(text);
   text = nullptr;
   textSize = 0;
+  sections.clear();
 
   FILE* file = Sys_OpenFile(fileName, "rb");
   if (!file) return false;
@@ -40,7 +42,39 @@ bool KIniFile::ReadIntoMemory(const char* name) {
   bytes[got] = 0;
   text = bytes;
   textSize = int32_t(got);
+  IndexSectionHeaders();
   return true;
+}
+
+void KIniFile::IndexSectionHeaders() {
+  // The searches end at the first zero byte, so the index does too. A '[' pairs with the first ']'
+  // after it; a '[' followed by another '[' first can only start a name that holds a bracket, which
+  // FindSectionHeader does not look up here, so only the later one is kept.
+  const char* end = text + std::strlen(text);
+  const char* open = nullptr;
+  for (const char* c = text; c < end; ++c) {
+    if (*c == '[') {
+      open = c;
+    } else if (*c == ']' && open) {
+      sections.push_back({std::string_view(open + 1, size_t(c - open - 1)), int32_t(open - text)});
+      open = nullptr;
+    }
+  }
+  // By name, and for a name that occurs more than once, its first occurrence first.
+  std::sort(sections.begin(), sections.end(), [](const SectionHeader& a, const SectionHeader& b) {
+    return a.name != b.name ? a.name < b.name : a.offset < b.offset;
+  });
+}
+
+const char* KIniFile::FindSectionHeader(const char* section) const {
+  char header[260];
+  std::snprintf(header, sizeof header, "[%.255s]", section ? section : "");
+  const std::string_view name(header + 1, std::strlen(header) - 2);
+  // A name with a bracket in it is not in the index: search the text for it as it stands.
+  if (name.find_first_of("[]") != std::string_view::npos) return std::strstr(text, header);
+  auto at = std::lower_bound(sections.begin(), sections.end(), name,
+                             [](const SectionHeader& h, std::string_view n) { return h.name < n; });
+  return at != sections.end() && at->name == name ? text + at->offset : nullptr;
 }
 
 bool KIniFile::LookUpString(const char* section, const char* key, char* out, int32_t outSize) {
@@ -48,9 +82,7 @@ bool KIniFile::LookUpString(const char* section, const char* key, char* out, int
   std::memset(out, 0, size_t(outSize));
   if (!text) return false;
 
-  char header[260];
-  std::snprintf(header, sizeof header, "[%.255s]", section ? section : "");
-  const char* at = std::strstr(text, header);
+  const char* at = FindSectionHeader(section);
   if (!at) return false;
 
   char keyEq[260];

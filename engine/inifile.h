@@ -2,11 +2,14 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
+#include <vector>
 
-// The reader parses nothing in advance: a lookup finds the first "[section]" anywhere in the text,
-// then the first "key=" anywhere after it (not bounded by the section), and takes the value up to
-// the next carriage return. Files read this way end their lines with CR LF and give every section
-// all of its keys. Owns its text buffer, so it is not copyable.
+// A lookup finds the first "[section]" anywhere in the text, then the first "key=" anywhere after it
+// (not bounded by the section), and takes the value up to the next carriage return. Files read this
+// way end their lines with CR LF and give every section all of its keys. The bracketed names are
+// indexed once per file, so finding a section does not scan the text again. Owns its text buffer, so
+// it is not copyable.
 class KIniFile {
  public:
   KIniFile();
@@ -26,7 +29,18 @@ class KIniFile {
   int32_t LookUpInteger(const char* section, const char* key);
 
  private:
+  // Where "[name]" first occurs in the text, for every name between brackets that holds neither
+  // bracket; sorted by name.
+  struct SectionHeader {
+    std::string_view name;  // inside text
+    int32_t offset;         // of its '['
+  };
+  void IndexSectionHeaders();
+  // The first occurrence of "[section]" in the text, or null.
+  const char* FindSectionHeader(const char* section) const;
+
   char fileName[260];
   char* text;        // the file's bytes plus one terminating zero; null when nothing is loaded
   int32_t textSize;  // bytes read
+  std::vector<SectionHeader> sections;
 };

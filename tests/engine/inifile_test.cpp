@@ -84,6 +84,44 @@ TEST_F(IniFileTest, ShortBuffers) {
   EXPECT_STREQ(tiny, "A");
 }
 
+TEST(IniFile, SectionsAreFoundWhereverTheBracketedNameFirstOccurs) {
+  // The same answers as a search of the whole text for "[name]": inside another bracket, inside a
+  // value, the first of two, across a line break, with brackets in the name, and never past a zero
+  // byte.
+  const std::string text = std::string(
+      "[[1]\r\nN=one\r\n"
+      "[2]\r\nN=has x[3]K=early\r\n[3]\r\nK=late\r\n"
+      "[4]\r\nN=first\r\n[4]\r\nN=second\r\n"
+      "[a]b]\r\nN=bracket\r\n"
+      "[b[c]\r\nN=nested\r\n"
+      "[]\r\nN=empty\r\n"
+      "[x\r\ny]\r\nN=split\r\n"
+      "[5]\r\nN=five\r\n") + std::string(1, '\0') + "[6]\r\nN=six\r\n";
+  KIniFile ini;
+  ASSERT_TRUE(ini.ReadIntoMemory(WriteTemp("brackets.ini", text).c_str()));
+  struct Case {
+    const char* section;
+    const char* key;
+    const char* value;  // null: not found
+  } cases[] = {
+      {"1", "N", "one"},        {"[1", "N", "one"},      {"3", "K", "early"},     {"4", "N", "first"},
+      {"a]b", "N", "bracket"},  {"a", "N", "bracket"},   {"c", "N", "nested"},    {"b[c", "N", "nested"},
+      {"b", "N", nullptr},      {"", "N", "empty"},      {"x\r\ny", "N", "split"}, {"5", "N", "five"},
+      {"6", "N", nullptr},      {"7", "N", nullptr},     {"2", "N", "has x[3]K=early"},
+  };
+  for (const Case& c : cases) {
+    char out[32];
+    EXPECT_EQ(ini.LookUpString(c.section, c.key, out, sizeof out), c.value != nullptr) << "[" << c.section << "]";
+    EXPECT_STREQ(out, c.value ? c.value : "") << "[" << c.section << "]";
+  }
+  // A reload indexes the new text only.
+  ASSERT_TRUE(ini.ReadIntoMemory(WriteTemp("one.ini", "[6]\r\nN=alone\r\n").c_str()));
+  char out[32];
+  EXPECT_FALSE(ini.LookUpString("1", "N", out, sizeof out));
+  EXPECT_TRUE(ini.LookUpString("6", "N", out, sizeof out));
+  EXPECT_STREQ(out, "alone");
+}
+
 TEST(IniFile, FailedLoadsLeaveNoText) {
   KIniFile ini;
   char out[16];
