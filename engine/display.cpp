@@ -138,11 +138,12 @@ bool KDisplay::AttachGlContext(int16_t bits) {
 }
 
 void KDisplay::SpinUntilFramePeriod() {
-  // Keeps the 14 ms between presents; sleeps through all but the last millisecond of the wait.
+  // Keeps the 14 ms between presents: one sleep to the moment the clock reaches the next frame; the
+  // clock is checked again in case the sleep ends early.
   for (;;) {
     uint32_t since = KSystem::ReadClockMs() - lastPresentMs;
     if (since >= minFramePeriodMs) return;
-    if (minFramePeriodMs - since > 1) Sys_SleepMs(1);
+    KSystem::SleepUntilClockMs(lastPresentMs + minFramePeriodMs);
   }
 }
 

@@ -67,8 +67,12 @@ void KSystem::BusyWait(int32_t milliseconds, uint8_t pump) {
   for (;;) {
     if (pump == 1) KDisplay::PumpOneMessage();
     if (elapsed >= milliseconds) return;
-    // Sleep through all but the last millisecond instead of burning a core.
-    if (milliseconds - elapsed > 1) Sys_SleepMs(1);
+    // Instead of burning a core: without messages to handle, one sleep to the end; with them, 1 ms
+    // steps through all but the last millisecond.
+    if (pump != 1)
+      SleepUntilClockMs(t0 + uint32_t(milliseconds));
+    else if (milliseconds - elapsed > 1)
+      Sys_SleepMs(1);
     elapsed = int32_t(ReadClockMs() - t0);
     if (elapsed < 0) return;
   }
@@ -93,6 +97,22 @@ uint32_t KSystem::ReadClockMs() {
   if (counterFrequency == 0 && !hasPerformanceCounter) ProbePerformanceCounter();
   if (hasPerformanceCounter) return uint32_t(Sys_ReadCounter() * 1000 / counterFrequency);
   return Sys_ReadTimerMs();
+}
+
+void KSystem::SleepUntilClockMs(uint32_t clockMs) {
+  if (counterFrequency == 0 && !hasPerformanceCounter) ProbePerformanceCounter();
+  if (!hasPerformanceCounter) {
+    const int32_t ahead = int32_t(clockMs - Sys_ReadTimerMs());
+    if (ahead > 0) Sys_SleepMs(uint32_t(ahead));
+    return;
+  }
+  // The reading is the low 32 bits of counter x 1000 / frequency: widen the target to the whole
+  // count, then sleep to the first counter value that reads it.
+  const int64_t nowMs = Sys_ReadCounter() * 1000 / counterFrequency;
+  const int32_t ahead = int32_t(clockMs - uint32_t(nowMs));
+  if (ahead <= 0) return;
+  const int64_t targetMs = nowMs + ahead;
+  Sys_SleepUntilCounter((targetMs * counterFrequency + 999) / 1000);
 }
 
 intptr_t KSystem::OpenInShell(const char* target, uint8_t maximised) {

@@ -32,6 +32,9 @@ class KSystem {
   static void ProbePerformanceCounter();
   // Milliseconds; only differences of two readings (in 32-bit arithmetic) mean anything.
   static uint32_t ReadClockMs();
+  // Sleeps until ReadClockMs reaches clockMs, in one absolute sleep; at once when the reading is
+  // already there or past it (a target up to 2^31 ms behind counts as past).
+  static void SleepUntilClockMs(uint32_t clockMs);
   static intptr_t OpenInShell(const char* target, uint8_t maximised);
   // Writes a file (a resolved name) whole from its blocks in order, so that no moment leaves a part
   // of it: a temporary file beside it, every write, the flush and the close checked, then renamed

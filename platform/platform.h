@@ -59,6 +59,9 @@ uint32_t Sys_ReadTimerMs();
 // Gives the processor away for about this many milliseconds. Spinning waits sleep through all but
 // their last millisecond with it, so that they keep their timing without burning a core.
 void Sys_SleepMs(uint32_t ms);
+// Gives the processor away until the performance counter reads `counter` or more: one absolute
+// sleep, however late the call comes. Returns at once for a counter already reached.
+void Sys_SleepUntilCounter(int64_t counter);
 
 // ---- 3. Window -------------------------------------------------------------------------------------
 // One window at a time, created ready for an OpenGL context. Sizes are client sizes in pixels;

@@ -1,6 +1,7 @@
 // clock.cpp: the performance counter, the millisecond timer and sleeping, over the monotonic clock.
 #include "platform/platform.h"
 
+#include <errno.h>
 #include <time.h>
 
 namespace {
@@ -22,6 +23,14 @@ bool Sys_QueryCounterFrequency(int64_t* ticksPerSecond) {
 int64_t Sys_ReadCounter() { return MonotonicNs() / 1000; }
 
 uint32_t Sys_ReadTimerMs() { return uint32_t(MonotonicNs() / 1000000); }
+
+void Sys_SleepUntilCounter(int64_t counter) {
+  // Counter ticks are microseconds of the monotonic clock (Sys_ReadCounter).
+  timespec at{time_t(counter / 1000000), long(counter % 1000000) * 1000};
+  if (counter < 0) return;
+  while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &at, nullptr) == EINTR) {
+  }
+}
 
 void Sys_SleepMs(uint32_t ms) {
   timespec ts{time_t(ms / 1000), long(ms % 1000) * 1000000};

@@ -80,6 +80,20 @@ TEST(KSystemClock, BusyWaitWaitsAtLeastItsTime) {
   EXPECT_LT(int32_t(KSystem::ReadClockMs() - t1), 30);
 }
 
+TEST(KSystemClock, SleepsUntilAReadingAndNotForAReadingPassed) {
+  for (uint32_t ahead : {1u, 14u, 40u}) {
+    uint32_t t0 = KSystem::ReadClockMs();
+    KSystem::SleepUntilClockMs(t0 + ahead);
+    int32_t slept = int32_t(KSystem::ReadClockMs() - t0);
+    EXPECT_GE(slept, int32_t(ahead));
+    EXPECT_LT(slept, int32_t(ahead) + 500);
+  }
+  // A reading behind the clock, however far (the difference wraps in 32 bits), returns at once.
+  uint32_t t1 = KSystem::ReadClockMs();
+  for (uint32_t behind : {0u, 1u, 1000u, 0x7FFFFFFFu}) KSystem::SleepUntilClockMs(KSystem::ReadClockMs() - behind);
+  EXPECT_LT(int32_t(KSystem::ReadClockMs() - t1), 500);
+}
+
 // ---- Whole-file writes ----
 
 namespace fs = std::filesystem;
