@@ -6,10 +6,25 @@ namespace {
 
 Uint32 gQuitEventType = 0;
 int gCursorCount = 0;  // shown while 0 or more, as a fresh desktop program starts
+int64_t gLastPumpTicks = -1000000;  // performance counter (microseconds) at the last pump
 
 Uint32 QuitEventType() {
   if (gQuitEventType == 0) gQuitEventType = SDL_RegisterEvents(1);
   return gQuitEventType;
+}
+
+// Brings the window system's input and messages into SDL: its state (keys, buttons, the pointer in
+// the window) and its queue.
+void PumpEvents() {
+  SDL_PumpEvents();
+  gLastPumpTicks = Sys_ReadCounter();
+}
+
+// The input queries read SDL's state as the last pump left it when that pump is less than a
+// millisecond old: a frame's dozen queries share one pump, and a wait that polls a key or a button
+// still sees each change within a millisecond.
+void RefreshInput() {
+  if (Sys_ReadCounter() - gLastPumpTicks >= 1000) PumpEvents();
 }
 
 WinMessage Translate(const SDL_Event& event) {
@@ -71,8 +86,9 @@ WinMessage Win_TakeMessage(bool wait) {
   SDL_Event event;
   if (wait) {
     if (!SDL_WaitEvent(&event)) return WinMessage::None;
+    gLastPumpTicks = Sys_ReadCounter();
   } else {
-    SDL_PumpEvents();
+    RefreshInput();
     if (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) != 1) return WinMessage::None;
   }
   // The pointer is polled, never read from its moves: all the moves waiting are one message, so a
@@ -84,7 +100,7 @@ WinMessage Win_TakeMessage(bool wait) {
 
 void Win_DiscardWindowMessages() {
   if (!SDL_WasInit(SDL_INIT_VIDEO)) return;
-  SDL_PumpEvents();
+  PumpEvents();
   SDL_FlushEvent(SDL_WINDOWEVENT);
   SDL_FlushEvents(SDL_KEYDOWN, SDL_TEXTINPUT);
   SDL_FlushEvents(SDL_MOUSEMOTION, SDL_MOUSEWHEEL);
@@ -114,8 +130,8 @@ uint16_t In_ScanCodeToVirtualKey(uint16_t scanCode) {
 
 bool In_IsVirtualKeyDown(uint16_t virtualKey) {
   if (!SDL_WasInit(SDL_INIT_VIDEO)) return false;
-  // Bring the window system's input into SDL's state; the messages themselves stay queued.
-  SDL_PumpEvents();
+  // The window system's input comes into SDL's state; the messages themselves stay queued.
+  RefreshInput();
   const Uint8* keys = SDL_GetKeyboardState(nullptr);
   switch (virtualKey) {
     case 0x10: return keys[SDL_SCANCODE_LSHIFT] || keys[SDL_SCANCODE_RSHIFT];
@@ -138,7 +154,7 @@ void In_ReadPointer(int* x, int* y) {
   if (!window) return;
   // Inside the window SDL tracks the pointer from the window system's motion events; outside it,
   // ask the window system where the pointer is on the screen.
-  SDL_PumpEvents();
+  RefreshInput();
   int px = 0, py = 0;
   if (SDL_GetMouseFocus() == window) {
     SDL_GetMouseState(&px, &py);
@@ -157,7 +173,7 @@ void In_ReadPointer(int* x, int* y) {
 bool In_IsMouseButtonDown(int button) {
   SDL_Window* window = PlatSdl_Window();
   if (!window) return false;
-  SDL_PumpEvents();
+  RefreshInput();
   Uint32 mask = SDL_BUTTON(button == 0 ? SDL_BUTTON_LEFT : SDL_BUTTON_RIGHT);
   if (SDL_GetMouseFocus() == window) return (SDL_GetMouseState(nullptr, nullptr) & mask) != 0;
   return (SDL_GetGlobalMouseState(nullptr, nullptr) & mask) != 0;
