@@ -29,6 +29,8 @@ void RefreshInput() {
 
 WinMessage Translate(const SDL_Event& event) {
   if (event.type == QuitEventType()) return WinMessage::Quit;
+  // The only raw window-system event let into the queue: the game window destroyed from outside.
+  if (event.type == SDL_SYSWMEVENT) return WinMessage::Destroy;
   // SDL's own quit event comes from an interrupt or termination signal: the desktop asking the
   // program to end, which the game treats like its close box.
   if (event.type == SDL_QUIT) return WinMessage::Close;
@@ -79,21 +81,47 @@ SDL_Scancode ScanCodeOf(uint16_t vk) {
   }
 }
 
+// The messages that end the program's window: a close, a quit, the window destroyed.
+bool EndsTheWindow(WinMessage message) {
+  return message == WinMessage::Close || message == WinMessage::Quit || message == WinMessage::Destroy;
+}
+
+// Takes the first message that ends the window out of the queue, wherever it waits; the others keep
+// their order. WinMessage::None when there is none.
+WinMessage TakeFirstEndingMessage() {
+  WinMessage found = WinMessage::None;
+  SDL_FilterEvents(
+      [](void* userdata, SDL_Event* event) -> int {
+        WinMessage& first = *static_cast<WinMessage*>(userdata);
+        if (first != WinMessage::None) return 1;
+        WinMessage message = Translate(*event);
+        if (!EndsTheWindow(message)) return 1;
+        first = message;
+        return 0;  // removed from the queue
+      },
+      &found);
+  return found;
+}
+
 }  // namespace
 
 WinMessage Win_TakeMessage(bool wait) {
   if (!SDL_WasInit(SDL_INIT_VIDEO)) return WinMessage::None;
-  SDL_Event event;
   if (wait) {
-    if (!SDL_WaitEvent(&event)) return WinMessage::None;
+    if (!SDL_WaitEvent(nullptr)) return WinMessage::None;  // leaves the event in the queue
     gLastPumpTicks = Sys_ReadCounter();
   } else {
     RefreshInput();
-    if (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) != 1) return WinMessage::None;
   }
+  // One message a frame, but a close is not kept waiting behind queued input: thousands of key
+  // presses would hold it up for as many frames.
+  WinMessage ending = TakeFirstEndingMessage();
+  if (ending != WinMessage::None) return ending;
+  SDL_Event event;
+  if (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) != 1) return WinMessage::None;
   // The pointer is polled, never read from its moves: all the moves waiting are one message, so a
   // moving mouse (hundreds of moves a second against one message a frame) cannot pile up in front of
-  // a close or a focus change.
+  // a focus change.
   if (event.type == SDL_MOUSEMOTION) SDL_FlushEvent(SDL_MOUSEMOTION);
   return Translate(event);
 }
@@ -102,6 +130,7 @@ void Win_DiscardWindowMessages() {
   if (!SDL_WasInit(SDL_INIT_VIDEO)) return;
   PumpEvents();
   SDL_FlushEvent(SDL_WINDOWEVENT);
+  SDL_FlushEvent(SDL_SYSWMEVENT);
   SDL_FlushEvents(SDL_KEYDOWN, SDL_TEXTINPUT);
   SDL_FlushEvents(SDL_MOUSEMOTION, SDL_MOUSEWHEEL);
 }
@@ -186,7 +215,7 @@ int Cur_ShowCursor(bool show) {
 }
 
 bool Disp_ChangeMode(int width, int height, int colorBits, int refreshHz) {
-  if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+  if (!PlatSdl_InitVideo()) return false;
   SDL_DisplayMode desktop{};
   if (SDL_GetDesktopDisplayMode(0, &desktop) != 0) return false;
   if (width < 1 || height < 1) {

@@ -28,3 +28,13 @@ _XDisplay* PlatSdl_XDisplay();
 // Returns once the window manager has framed the shown window and SDL knows the frame, or at once
 // when no window manager reports frames (none runs, or not on X11). Bounded to half a second.
 void PlatSdl_AwaitFrame();
+// SDL's video, started once, with X errors about the game window taken as its end (x11.cpp). False
+// when there is no video.
+bool PlatSdl_InitVideo();
+// The window that errors and a destruction from outside are watched for (a new window clears the
+// loss of the one before).
+void PlatSdl_WatchWindow(SDL_Window* window);
+// The watched window is being destroyed by the game itself: late errors about it are expected.
+void PlatSdl_RetireWindow();
+// True once the watched window was destroyed by someone else (its destroy message is then queued).
+bool PlatSdl_WindowLost();

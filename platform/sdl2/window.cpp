@@ -104,10 +104,7 @@ void UpdateOffscreenFrame() {
     DeleteOffscreenFrame();
 }
 
-bool EnsureVideo() {
-  if (SDL_WasInit(SDL_INIT_VIDEO)) return true;
-  return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-}
+bool EnsureVideo() { return PlatSdl_InitVideo(); }
 
 // SDL falls back to a driver without a screen when there is no display. A window there is never seen
 // and never comes to the front, so the first present would wait for it forever: without a display
@@ -197,6 +194,7 @@ bool Win_Create(const char* title, int clientWidth, int clientHeight, bool fulls
     ScreenBounds(&x, &y, &w, &h, clientWidth, clientHeight);
   }
   gSdlWindow = SDL_CreateWindow(title, x, y, w, h, flags);
+  PlatSdl_WatchWindow(gSdlWindow);
   gClientWidth = clientWidth;
   gClientHeight = clientHeight;
   gFullscreen = fullscreen;
@@ -205,13 +203,16 @@ bool Win_Create(const char* title, int clientWidth, int clientHeight, bool fulls
 
 void Win_Destroy() {
   GLimp_DeleteContext();
+  PlatSdl_RetireWindow();
   if (gSdlWindow) SDL_DestroyWindow(gSdlWindow);
   gSdlWindow = nullptr;
   // Messages for a window that is gone are never delivered, least of all to the next window.
   Win_DiscardWindowMessages();
 }
 
-bool Win_Exists() { return gSdlWindow != nullptr; }
+// A window destroyed from outside no longer exists for the engine, though the game still has to
+// destroy its own side of it.
+bool Win_Exists() { return gSdlWindow != nullptr && !PlatSdl_WindowLost(); }
 
 void Win_Show() {
   if (!gSdlWindow) return;
@@ -314,7 +315,7 @@ void GLimp_DeleteContext() {
 }
 
 void GLimp_SwapBuffers() {
-  if (!gSdlWindow || !gGlContext) return;
+  if (!gSdlWindow || !gGlContext || PlatSdl_WindowLost()) return;
   if (gFrameBuffer) {
     int x, y, w, h, dw = 0, dh = 0;
     PlatSdl_FrameRect(&x, &y, &w, &h);

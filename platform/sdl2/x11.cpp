@@ -1,8 +1,16 @@
-// x11.cpp: what the SDL2 backend asks of the X server itself: the window's display connection and the
-// frame a window manager puts around it.
+// x11.cpp: what the SDL2 backend asks of the X server itself: the window's display connection, the
+// frame a window manager puts around it, X errors about the window, and its destruction by someone else
+// (a window manager killing it, xdotool windowclose), which the engine hears as a destroy.
+//
+// Xlib's own handler ends the program on any X error, and SDL keeps sending requests for a window that
+// was destroyed under it: those fail. Errors about the game's window (or one already gone) are taken
+// here as the window's end instead; every other error still goes to Xlib's handler.
+#include <SDL.h>
 #include <SDL_syswm.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+
+#include <atomic>
 
 #include "platform/sdl2/sdl_window.h"
 
@@ -51,6 +59,42 @@ bool HasFramingManager(Display* display) {
   return alive;
 }
 
+// ---- Errors about the window, and its destruction from outside ----
+
+XErrorHandler gXlibHandler = nullptr;
+bool gHandlerInstalled = false;
+std::atomic<unsigned long> gWindowXid{0};   // the window the game has now
+std::atomic<unsigned long> gRetiredXid{0};  // the one before it, destroyed by the game or lost
+std::atomic<bool> gWindowLost{false};
+
+// The errors a request about a window that no longer exists gets: the core ones and those of an
+// extension (XInput, GLX) naming it.
+bool SaysTheWindowIsGone(const XErrorEvent& error) {
+  return error.error_code == BadWindow || error.error_code == BadDrawable || error.error_code >= 128;
+}
+
+int HandleXError(Display* display, XErrorEvent* error) {
+  const unsigned long window = gWindowXid, retired = gRetiredXid;
+  if (window != 0 && error->resourceid == window && SaysTheWindowIsGone(*error)) gWindowLost = true;
+  // Once the window is gone, its context and whatever SDL still holds for it fail as they are torn
+  // down; none of that is the program's end.
+  if (gWindowLost || (retired != 0 && error->resourceid == retired)) return 0;
+  return gXlibHandler ? gXlibHandler(display, error) : 0;
+}
+
+// Runs as each event enters SDL's queue. Raw window-system events are let in only for the game
+// window's destruction (so that a wait for messages wakes up); the others are dropped at once.
+int FilterRawEvents(void*, SDL_Event* event) {
+  if (event->type != SDL_SYSWMEVENT) return 1;
+  const SDL_SysWMmsg* msg = event->syswm.msg;
+  if (msg && msg->subsystem == SDL_SYSWM_X11 && msg->msg.x11.event.type == DestroyNotify &&
+      gWindowXid != 0 && msg->msg.x11.event.xdestroywindow.window == gWindowXid) {
+    gWindowLost = true;
+    return 1;
+  }
+  return 0;
+}
+
 }  // namespace
 
 Display* PlatSdl_XDisplay() {
@@ -76,3 +120,34 @@ void PlatSdl_AwaitFrame() {
     SDL_Delay(2);
   }
 }
+
+bool PlatSdl_InitVideo() {
+  // Before SDL's video starts: SDL puts a handler of its own in front and hands errors on to this one.
+  if (!gHandlerInstalled) {
+    gXlibHandler = XSetErrorHandler(HandleXError);
+    gHandlerInstalled = true;
+  }
+  if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+  // A restart of SDL's event loop forgets both, so they are checked each time.
+  if (SDL_EventState(SDL_SYSWMEVENT, SDL_QUERY) != SDL_ENABLE) {
+    SDL_SetEventFilter(FilterRawEvents, nullptr);
+    SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+  }
+  return true;
+}
+
+void PlatSdl_WatchWindow(SDL_Window* window) {
+  gWindowLost = false;
+  gWindowXid = 0;
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (window && SDL_GetWindowWMInfo(window, &info) && info.subsystem == SDL_SYSWM_X11)
+    gWindowXid = info.info.x11.window;
+}
+
+void PlatSdl_RetireWindow() {
+  gRetiredXid = gWindowXid.load();
+  gWindowXid = 0;
+}
+
+bool PlatSdl_WindowLost() { return gWindowLost; }

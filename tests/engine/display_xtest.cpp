@@ -130,6 +130,68 @@ TEST_F(Display, PointerMovesDoNotHoldUpTheNextMessage) {
   delete display;
 }
 
+TEST_F(Display, ACloseIsSeenBehindAnyAmountOfQueuedInput) {
+  // One message a frame, but thousands of key presses and clicks waiting do not hold up a close or
+  // the quit message; the input behind them stays queued in its order.
+  struct Case {
+    const char* what;
+    Uint32 inputType;
+    bool quit;  // the quit message, else the close box
+  } cases[] = {{"close behind key presses", SDL_KEYDOWN, false},
+               {"close behind clicks", SDL_MOUSEBUTTONDOWN, false},
+               {"quit behind key presses", SDL_KEYDOWN, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    KDisplay* display = new KDisplay;
+    ASSERT_TRUE(display->BuildWindow(400, 300, -1, 1, "Varnholm"));
+    SDL_Window* window = SDL_GL_GetCurrentWindow();
+    SDL_Event input{};
+    input.type = c.inputType;
+    input.key.windowID = SDL_GetWindowID(window);
+    for (int i = 0; i < 2000; ++i) SDL_PushEvent(&input);
+    if (!c.quit) {
+      SDL_Event close{};
+      close.type = SDL_WINDOWEVENT;
+      close.window.event = SDL_WINDOWEVENT_CLOSE;
+      close.window.windowID = SDL_GetWindowID(window);
+      SDL_PushEvent(&close);
+      for (int i = 0; i < 2 && !KDisplay::HasQuitRequest(); ++i) KDisplay::PresentFrame(0, 1);
+      EXPECT_TRUE(KDisplay::HasQuitRequest());
+    } else {
+      Win_PostQuit();
+      EXPECT_EQ(Win_TakeMessage(false), WinMessage::Quit);
+    }
+    EXPECT_EQ(SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, c.inputType, c.inputType), 2000);
+    delete display;
+  }
+}
+
+TEST_F(Display, AWindowDestroyedFromOutsideIsAClose) {
+  // As a window manager kills a window: the X server destroys it under the program, which must end
+  // through its own shutdown rather than through an X error.
+  ASSERT_EQ(std::system("command -v xdotool >/dev/null"), 0) << "xdotool is needed";
+  for (int16_t width : {400, 640}) {
+    KDisplay* display = new KDisplay;
+    ASSERT_TRUE(display->BuildWindow(width, 300, -1, 1, "Varnholm"));
+    ASSERT_EQ(std::system("xdotool search --onlyvisible --name '^Varnholm$' windowclose"), 0);
+    for (int i = 0; i < 100 && !KDisplay::HasQuitRequest(); ++i) KDisplay::PresentFrame(1, 1);
+    EXPECT_TRUE(KDisplay::HasQuitRequest());
+    EXPECT_FALSE(Win_Exists());
+    // The game goes on drawing and reading input until its loop ends; nothing of it fails.
+    KDisplay::PresentFrame(1, 1);
+    EXPECT_FALSE(KControls::IsKeyHeld(KKeyId::Escape));
+    KControls::ReadPointerX();
+    delete display;
+  }
+  // The next window is a window like any other.
+  KDisplay* display = new KDisplay;
+  ASSERT_TRUE(display->BuildWindow(400, 300, -1, 1, "Varnholm"));
+  KDisplay::PresentFrame(1, 1);
+  EXPECT_FALSE(KDisplay::HasQuitRequest());
+  EXPECT_TRUE(Win_Exists());
+  delete display;
+}
+
 TEST_F(Display, PumpingBusyWaitHandlesMessages) {
   KDisplay* display = new KDisplay;
   ASSERT_TRUE(display->BuildWindow(400, 300, -1, 1, "Varnholm"));

@@ -1,0 +1,70 @@
+// closing_xtest.cpp: ending the program by its windows as a player or a window manager does, when it
+// is busy: a close behind a storm of queued key presses, and a window destroyed under the program.
+#include "e2e.h"
+
+namespace {
+
+using e2e::fs::exists;
+using e2e::Program;
+using namespace std::chrono_literals;
+
+// Opens the game window through the launcher's start button; its window id.
+std::string StartTheGame(Program& program, const std::string& launcher) {
+  Program::Click(launcher, 199, 272);
+  std::string game = program.AwaitWindow(640, 480);
+  if (!game.empty()) program.AwaitFrameLoop();
+  return game;
+}
+
+// A first run's prefs would open the game full screen: this one plays windowed.
+void WriteWindowedPrefs(Program& program) {
+  std::vector<char> bytes(60, 0);
+  bytes[0] = 100, bytes[2] = 100, bytes[5] = 1, bytes[7] = 1, bytes[8] = 1, bytes[10] = 1;
+  std::ofstream(program.Folder() / "prefs", std::ios::binary).write(bytes.data(), std::streamsize(bytes.size()));
+}
+
+TEST(Closing, ACloseBehindTwoThousandQueuedKeyPressesEndsTheLauncherAtOnce) {
+  Program program("keystorm");
+  program.Start();
+  std::string launcher = program.AwaitWindow(400, 300);
+  ASSERT_FALSE(launcher.empty()) << "the launcher window did not appear";
+  ASSERT_TRUE(program.AwaitFrameLoop());
+  // The presses reach the program far faster than its one message a frame takes them.
+  std::string keys = "xdotool key --delay 0";
+  for (int i = 0; i < 2000; ++i) keys += " a";
+  e2e::Run(keys);
+  Program::Close(launcher);
+  EXPECT_EQ(program.AwaitExit(3s), 0) << "the close waited behind the key presses";
+  EXPECT_FALSE(exists(program.Folder() / "prefs"));
+}
+
+TEST(Closing, AWindowDestroyedUnderTheProgramIsAClose) {
+  // The launcher: the program ends as when it is closed, without writing prefs.
+  {
+    Program program("destroy-launcher");
+    program.Start();
+    std::string launcher = program.AwaitWindow(400, 300);
+    ASSERT_FALSE(launcher.empty());
+    ASSERT_TRUE(program.AwaitFrameLoop());
+    e2e::Run("xdotool windowclose " + launcher);
+    EXPECT_EQ(program.AwaitExit(), 0);
+    EXPECT_FALSE(exists(program.Folder() / "prefs"));
+  }
+  // The game window: the shutdown runs and writes the whole prefs.
+  Program program("destroy-game");
+  WriteWindowedPrefs(program);
+  program.Start();
+  std::string launcher = program.AwaitWindow(400, 300);
+  ASSERT_FALSE(launcher.empty());
+  ASSERT_TRUE(program.AwaitFrameLoop());
+  std::string game = StartTheGame(program, launcher);
+  ASSERT_FALSE(game.empty()) << "the game window did not appear";
+  e2e::fs::remove(program.Folder() / "prefs");
+  e2e::Run("xdotool windowclose " + game);
+  EXPECT_EQ(program.AwaitExit(), 0);
+  ASSERT_TRUE(exists(program.Folder() / "prefs"));
+  EXPECT_EQ(e2e::fs::file_size(program.Folder() / "prefs"), 60u);
+  EXPECT_EQ(program.Alerts(), "");
+}
+
+}  // namespace
