@@ -322,9 +322,10 @@ enum class ImgType : uint8_t {
   Jpeg2000 = 11,  // reached only by the fall-back that tries every format
 };
 struct ImgImage;
-// Larger pictures are refused as corrupt (the result is empty): per side, and in pixels overall.
-constexpr int kImgMaxSide = 16384;
-constexpr int64_t kImgMaxPixels = 64ll * 1024 * 1024;
+// Larger pictures are refused as corrupt (the result is empty): per side, and in pixels overall. The
+// game's own pictures are at most 1024 on a side; one at the cap decodes into 64 MB.
+constexpr int kImgMaxSide = 4096;
+constexpr int64_t kImgMaxPixels = int64_t(kImgMaxSide) * kImgMaxSide;
 
 // Decodes the file as `type`; when that fails, every other format is tried. A missing or undecodable
 // file gives an empty image. Null only when there is no memory for the image object itself.

@@ -117,8 +117,9 @@ TEST_F(Graphic, TextureSizesFollowTheRectangleTextureRule) {
       {5, 3, false, KGraphic::kTexture2D, 8, 8},
       {0, 0, false, KGraphic::kTexture2D, 4, 4},         // missing file: an empty picture
       {0, 0, true, KGraphic::kTextureRectangle, 0, 0},
-      // A strip would pad to a square larger than any picture may be: refused as an empty picture.
-      {16384, 1, false, KGraphic::kTexture2D, 4, 4},
+      // A strip at the size cap pads to the largest square a picture may be; one beyond the cap does
+      // not decode at all (the imaging kit's own test).
+      {4096, 1, false, KGraphic::kTexture2D, 4096, 4096},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h) + (c.rect ? " rect" : " 2d"));

@@ -347,6 +347,60 @@ TEST(Imaging, JpegIsWrittenAtQuality90) {
   EXPECT_EQ(Bytes(jpeg.begin() + at + 5, jpeg.begin() + at + 13), (Bytes{3, 2, 2, 3, 2, 2, 3, 3}));
 }
 
+// A well-formed picture of w x h, every pixel grey: uncompressed 24-bit Targa, bottom-up 24-bit BMP
+// or 8-bit RGB TIFF.
+Bytes MakeGrey(ImgType type, int w, int h) {
+  auto le = [](Bytes& b, size_t at, uint32_t v, int n) {
+    for (int i = 0; i < n; ++i) b[at + i] = static_cast<uint8_t>(v >> (8 * i));
+  };
+  if (type == ImgType::Targa) {
+    Bytes t(18, 0);
+    t[2] = 2, t[16] = 24;
+    le(t, 12, w, 2), le(t, 14, h, 2);
+    t.resize(18 + size_t(w) * h * 3, 0x80);
+    return t;
+  }
+  if (type == ImgType::Bmp) {
+    const size_t stride = (size_t(w) * 3 + 3) & ~size_t(3);
+    Bytes b(54, 0);
+    b[0] = 'B', b[1] = 'M', b[10] = 54, b[14] = 40, b[26] = 1, b[28] = 24;
+    le(b, 18, w, 4), le(b, 22, h, 4);
+    b.resize(54 + stride * h, 0x80);
+    return b;
+  }
+  const std::string path = TmpPath("grey.tif");
+  TIFF* tif = TIFFOpen(path.c_str(), "w");
+  if (!tif) return {};
+  TIFFSetField(tif, TIFFTAG_IMAGEWIDTH, w);
+  TIFFSetField(tif, TIFFTAG_IMAGELENGTH, h);
+  TIFFSetField(tif, TIFFTAG_SAMPLESPERPIXEL, 3);
+  TIFFSetField(tif, TIFFTAG_BITSPERSAMPLE, 8);
+  TIFFSetField(tif, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_RGB);
+  TIFFSetField(tif, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
+  Bytes row(size_t(w) * 3, 0x80);
+  for (int y = 0; y < h; ++y) TIFFWriteScanline(tif, row.data(), y, 0);
+  TIFFClose(tif);
+  return ReadFile(path);
+}
+
+TEST(Imaging, PicturesBeyond4096OnASideAreRefused) {
+  // A picture at the size cap takes 64 MB decoded; one beyond it is taken for corrupt.
+  struct Case {
+    int w, h;
+    bool decodes;
+  } cases[] = {{4096, 2, true}, {2, 4096, true}, {4097, 2, false}, {2, 4097, false}, {8192, 1, false}};
+  for (ImgType type : {ImgType::Targa, ImgType::Bmp, ImgType::Tiff})
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::to_string(int(type)) + ": " + std::to_string(c.w) + " x " + std::to_string(c.h));
+      const Bytes file = MakeGrey(type, c.w, c.h);
+      ImgImage* image = Img_DecodeMemory(file.data(), file.size(), type);
+      ASSERT_NE(image, nullptr);
+      EXPECT_EQ(Img_Width(image), c.decodes ? c.w : 0);
+      EXPECT_EQ(Img_Height(image), c.decodes ? c.h : 0);
+      Img_Free(image);
+    }
+}
+
 TEST(Imaging, SavingRefusesWhatItCannotWrite) {
   const Bytes bgra = TestBgraBottomUp();
   ImgImage* image = Img_CreateFromBgra(bgra.data(), kW, kH, kW * 4, false);
