@@ -588,8 +588,10 @@ void DrawHoveredHotspot();
 void DrawFadedHotspot(int16_t id, float alpha);
 // Bounds included.
 bool IsPointInRect(float px, float py, float left, float top, float right, float bottom);
-// Handles window messages until the left button is up (at least one): one press acts once.
-void WaitForButtonRelease();
+// Handles window messages until the left button is up (at least one): one press acts once. False
+// when the window was closed meanwhile (the wait ends there): a close wins over the click, and the
+// caller drops its action.
+bool WaitForButtonRelease();
 // Reads gHotspotCount records (set it first) from a layout file into gHotspots from entry 0, with the
 // text-mode rules of the files' system: 0x0D 0x0A reads as 0x0A, 0x1A ends the data. A missing file
 // leaves the table as it was; a short one fills what it holds.

@@ -85,10 +85,12 @@ bool IsPointInRect(float px, float py, float left, float top, float right, float
   return left <= px && px <= right && top <= py && py <= bottom;
 }
 
-void WaitForButtonRelease() {
+bool WaitForButtonRelease() {
   do {
     KDisplay::PumpOneMessage();
+    if (KDisplay::HasQuitRequest()) return false;
   } while (KControls::IsLeftButtonHeld());
+  return true;
 }
 
 void LoadHotspotFile(const char* fileName) {

@@ -7,7 +7,7 @@ void EnterCareerEndScreen() { LoadPictureIntoSlot(12, "gfx\\endofcareer.jpg", 0)
 // does not act on a title-menu button.
 void UpdateCareerEndScreen() {
   if (!gLeftClick) return;
-  WaitForButtonRelease();
+  if (!WaitForButtonRelease()) return;
   gSubScreen = 0;
   gCurrentScreen = int16_t(ScreenId::NewCareer);
   EnterScreen();

@@ -73,7 +73,7 @@ void UpdateLauncherScreen() {
   if (!gLeftClick) return;
   if (gHoveredHotspot == 5) {
     PlaySound(gSoundClick);
-    WaitForButtonRelease();
+    if (!WaitForButtonRelease()) return;
     // The launcher loop ends at its next check and the game window opens with the boxes as they are.
     gLauncherDone = 1;
     gQuitRequested = 0;
@@ -81,7 +81,7 @@ void UpdateLauncherScreen() {
   }
   if (gHoveredHotspot >= 1 && gHoveredHotspot <= 4) {
     PlaySound(gSoundClick);
-    WaitForButtonRelease();
+    if (!WaitForButtonRelease()) return;
     if (gHoveredHotspot == 1) gPrefs.changeDisplayDepth = Toggled(gPrefs.changeDisplayDepth);
     if (gHoveredHotspot == 3) gPrefs.windowed = Toggled(gPrefs.windowed);
   }

@@ -155,7 +155,7 @@ void DrawMatchReport() {
 void UpdateMatchReportScreen() {
   if (!gLeftClick) return;
   PlaySound(gSoundClick);
-  WaitForButtonRelease();
+  if (!WaitForButtonRelease()) return;
   gCurrentScreen = int16_t(ScreenId::Main);
   EnterScreen();
 }

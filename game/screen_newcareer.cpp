@@ -250,7 +250,7 @@ void UpdateTitleMenu() {
   PlaySound(gSoundClick);
   switch (gHoveredHotspot) {
     case 1: {  // new career
-      WaitForButtonRelease();
+      if (!WaitForButtonRelease()) return;
       gSubScreen = kSkillPage;
       gHotspotCount = 17;
       char layout[32];
@@ -260,7 +260,7 @@ void UpdateTitleMenu() {
       break;
     }
     case 2:  // continue a saved game: a fresh world, then the savegame slots
-      WaitForButtonRelease();
+      if (!WaitForButtonRelease()) return;
       StartNewCareer();
       gPreviousScreen = int16_t(ScreenId::NewCareer);
       gCurrentScreen = int16_t(ScreenId::Options);
@@ -318,7 +318,7 @@ void UpdateSkillPage(uint32_t now) {
     gFreeSkillPoints = kFreePoints;
   } else if (id == kContinue && gFreeSkillPoints == 0) {
     PlaySound(gSoundClick);
-    WaitForButtonRelease();
+    if (!WaitForButtonRelease()) return;
     DefineNationalityHotspots();
     gHotspotCount = 10;
     gSubScreen = kNationalityPage;
@@ -337,7 +337,7 @@ void UpdateTeamList() {
   gSelection = gSortedList[row];
   if (!gLeftClick) return;
   PlaySound(gSoundClick);
-  WaitForButtonRelease();
+  if (!WaitForButtonRelease()) return;
   gCareer.teamId = gSelection;
 }
 
@@ -351,7 +351,7 @@ void UpdateNationalityPage() {
     SortNationTeamsByFame(league);
   } else if (id == kStartCareer && gCareer.teamId > 0) {
     PlaySound(gSoundClick);
-    WaitForButtonRelease();
+    if (!WaitForButtonRelease()) return;
     PutUserKeeperIntoTeam();
     gCurrentScreen = int16_t(ScreenId::Main);
     EnterScreen();

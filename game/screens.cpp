@@ -85,7 +85,7 @@ void DrawCurrentScreen() {
 
 bool CloseOpenPopupOnClick() {
   if (gPopupId <= 0 || !gLeftClick) return false;
-  WaitForButtonRelease();
+  if (!WaitForButtonRelease()) return true;  // closed meanwhile: the press reaches nothing
   if (gPrefs.firstRunDone == 0) gPrefs.firstRunDone = 1;  // the first closed popup ends the first run
   gPopupId = 0;
   return true;

@@ -78,7 +78,7 @@ bool GlovesReplacePointer() {
          gPrefs.arcadeSaves == 1;
 }
 
-// Returns false when the player left without the start button.
+// Returns false when the player left without the start button, or closed the window at any point.
 bool RunLauncherLoop() {
   for (;;) {
     KGraphic::ResetView();
@@ -97,7 +97,8 @@ bool RunLauncherLoop() {
     KDisplay::PresentFrame(1, 1);
     if (KDisplay::HasQuitRequest()) break;
   }
-  return gQuitRequested == 0;
+  // A close ends the program, also one that came after the start button.
+  return gQuitRequested == 0 && !KDisplay::HasQuitRequest();
 }
 
 void RunMainLoop() {

@@ -1,5 +1,6 @@
 // closing_xtest.cpp: ending the program by its windows as a player or a window manager does, when it
-// is busy: a close behind a storm of queued key presses, and a window destroyed under the program.
+// is busy: a close behind a storm of queued key presses, a window destroyed under the program, and a
+// close while the launcher's start button is held down.
 #include "e2e.h"
 
 namespace {
@@ -65,6 +66,32 @@ TEST(Closing, AWindowDestroyedUnderTheProgramIsAClose) {
   ASSERT_TRUE(exists(program.Folder() / "prefs"));
   EXPECT_EQ(e2e::fs::file_size(program.Folder() / "prefs"), 60u);
   EXPECT_EQ(program.Alerts(), "");
+}
+
+TEST(Closing, ACloseWhileTheStartButtonIsHeldEndsTheProgramWithoutTheGameWindow) {
+  Program program("held-start");
+  program.Start();
+  std::string launcher = program.AwaitWindow(400, 300);
+  ASSERT_FALSE(launcher.empty());
+  ASSERT_TRUE(program.AwaitFrameLoop());
+  Program::MovePointer(launcher, 199, 272);
+  std::this_thread::sleep_for(200ms);
+  e2e::Run("xdotool mousedown 1");
+  std::this_thread::sleep_for(300ms);  // the launcher plays its click and waits for the release
+  Program::Close(launcher);
+  std::this_thread::sleep_for(300ms);
+  e2e::Run("xdotool mouseup 1");
+  // A first run would open the game full screen: any window but the launcher is the game's.
+  bool gameWindow = false;
+  int exitCode = -1;
+  e2e::WaitFor([&] {
+    for (const std::string& id : Program::Windows()) gameWindow = gameWindow || id != launcher;
+    exitCode = program.AwaitExit(0ms);
+    return gameWindow || exitCode != -1;
+  }, 10s);
+  EXPECT_FALSE(gameWindow) << "the game window opened after the close";
+  EXPECT_EQ(exitCode, 0);
+  EXPECT_FALSE(exists(program.Folder() / "prefs"));
 }
 
 }  // namespace
