@@ -60,13 +60,10 @@ bool ReadPreferencesFrom(const char* fileName) {
 }
 
 bool WritePreferencesTo(const char* fileName) {
-  FILE* file = KSystem::OpenAppFile(fileName, "wb");
-  if (!file) return false;
   Preferences stored = gPrefs;
   SwapStoredWords(stored);
-  bool written = std::fwrite(&stored, 1, sizeof stored, file) == sizeof stored;
-  if (std::fclose(file) != 0) written = false;
-  return written;
+  // Whole or not at all: a kill or a full disk during the write leaves the old file as it was.
+  return KSystem::WriteFileWhole(KSystem::ResolveAppPath(fileName), &stored, sizeof stored);
 }
 
 void ReadPreferencesFile() { ReadPreferencesFrom(kPreferencesFile); }

@@ -100,6 +100,26 @@ TEST(Preferences, WritingStoresTheSixtyBytesLittleEndian) {
   EXPECT_EQ(RecordBytes(), expected);
 }
 
+TEST(Preferences, AWriteThatFailsPartWayKeepsTheOldFileWhole) {
+  // The last run's preferences, then a write that stops half-way, as on a disk that fills up.
+  SetPreferenceDefaults();
+  gPrefs.soundVolume = 30;
+  gPrefs.firstRunDone = 1;
+  ASSERT_TRUE(WritePreferencesTo(ScratchName("prefs").c_str()));
+  const std::vector<uint8_t> old = ReadBytes(ScratchPath("prefs"));
+  gPrefs.soundVolume = 120;
+  Sys_InjectFileWriteFaultForTests(FileWriteFault::Write);
+  EXPECT_FALSE(WritePreferencesTo(ScratchName("prefs").c_str()));
+  EXPECT_EQ(ReadBytes(ScratchPath("prefs")), old);
+  // Without a file before it, the failed write leaves none, not an empty one.
+  std::remove(ScratchPath("prefs").c_str());
+  EXPECT_FALSE(WritePreferencesTo(ScratchName("prefs").c_str()));
+  Sys_InjectFileWriteFaultForTests(FileWriteFault::None);
+  FILE* file = std::fopen(ScratchPath("prefs").c_str(), "rb");
+  EXPECT_EQ(file, nullptr);
+  if (file) std::fclose(file);
+}
+
 TEST(Preferences, AFileThatCannotBeCreatedIsSkipped) {
   SetPreferenceDefaults();
   EXPECT_FALSE(WritePreferencesTo(ScratchName("no such folder\\prefs").c_str()));
