@@ -455,8 +455,9 @@ char* FormatPlayerName(int16_t player);
 void StartNewCareer();
 // v/2 + rand()%3 + rand()%v, the %3 draw first; above 100 gives 99. A base below 1 is taken as 1.
 int16_t RollPlayerSkill(int16_t base);
-// The first-division teams of a league, weakest first, into gSortedList from 0 (count not set).
-void SortNationTeamsByFame(int16_t leagueIndex);
+// The first-division teams of a league, weakest first, into gSortedList from 0; returns how many
+// (gSortedCount is not set).
+int16_t SortNationTeamsByFame(int16_t leagueIndex);
 
 // ---- lineup.cpp: line-up choice and strength -----------------------------------------------------
 // Reseeds from the clock, then picks the eleven and a bench of six from the team's squad.

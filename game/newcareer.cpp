@@ -210,9 +210,10 @@ void StartNewCareer() {
   for (int k = 0; k < kLeagueCount; ++k) GenerateFixtures(int16_t(k));
 }
 
-void SortNationTeamsByFame(int16_t leagueIndex) {
+int16_t SortNationTeamsByFame(int16_t leagueIndex) {
   int count = 0;
   for (int t = 0; t < gTeamCount && t < kTeamSlots; ++t)
     if (gTeams[t].nation == leagueIndex + 1 && gTeams[t].division != 2) gSortedList[count++] = int16_t(t);
   ExchangeSort(gSortedList, count, TeamFameLess, true);
+  return int16_t(count);  // the list beyond it holds what an earlier sort left
 }

@@ -3,6 +3,7 @@
 //
 // Index: globals; picture helpers; entry and the page dispatch; title menu; skill page; nationality
 // page; logic (held-button steps, the three pages' clicks, the start of the career).
+#include <algorithm>
 #include <cstdio>
 #include <new>
 
@@ -114,6 +115,24 @@ int16_t* SkillField(int index) {
 // The rows of the team list hold teams only once a nation is chosen.
 bool NationChosen() { return gCareer.leagueIndex >= 0 && gCareer.leagueIndex < kLeagueCount; }
 
+// The nation last sorted into gSortedList for the team list, and how many teams it has there.
+int16_t gListedLeague = -1;
+int16_t gListedTeams = 0;
+
+// The team list's rows: the chosen nation's weakest first-division teams, five or fewer when a damaged
+// teams file gives it fewer (the sorted list holds an earlier sort's ids beyond them).
+int TeamRowsShown() {
+  if (!NationChosen() || gListedLeague != gCareer.leagueIndex) return 0;
+  return std::min<int>(kTeamRows, gListedTeams);
+}
+
+// A team the list offers: the only teams a career may start in.
+bool IsOfferedTeam(int16_t team) {
+  for (int r = 0; r < TeamRowsShown(); ++r)
+    if (gSortedList[r] == team) return true;
+  return false;
+}
+
 }  // namespace
 
 // ---- Entry and the page dispatch -----------------------------------------------------------------
@@ -203,7 +222,7 @@ void DrawNationalityChoice() {
     gSmallFont->PrintCentered(title, 414, 609, 168, 0);
 
     if (NationChosen()) {
-      for (int r = 0; r < kTeamRows; ++r) {
+      for (int r = 0; r < TeamRowsShown(); ++r) {
         int16_t t = gSortedList[r];
         if (t <= 0 || t >= kTeamSlots) continue;
         // The row under the pointer is yellow once a team is chosen; the chosen row is white on red.
@@ -333,7 +352,7 @@ void UpdateTeamList() {
   if (!NationChosen()) return;
   if (!IsPointInRect(gMouseX, gMouseY, kListLeft, kListTop, kListRight, kListBottom)) return;
   int row = (gMouseY - 192) / 25;  // truncated toward zero: the pixels above row 0 belong to it
-  if (row < 0 || row >= kTeamRows) return;
+  if (row < 0 || row >= TeamRowsShown()) return;
   gSelection = gSortedList[row];
   if (!gLeftClick) return;
   PlaySound(gSoundClick);
@@ -348,8 +367,9 @@ void UpdateNationalityPage() {
     // A team chosen under another nation would start the career outside its league's fixtures.
     if (league != gCareer.leagueIndex) gCareer.teamId = 0;
     gCareer.leagueIndex = league;
-    SortNationTeamsByFame(league);
-  } else if (id == kStartCareer && gCareer.teamId > 0) {
+    gListedTeams = SortNationTeamsByFame(league);
+    gListedLeague = league;
+  } else if (id == kStartCareer && gCareer.teamId > 0 && IsOfferedTeam(gCareer.teamId)) {
     PlaySound(gSoundClick);
     if (!WaitForButtonRelease()) return;
     PutUserKeeperIntoTeam();

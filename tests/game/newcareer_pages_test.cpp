@@ -175,7 +175,8 @@ TEST_F(NewCareerPagesTest, ContinueOnlyWithoutFreePoints) {
   EXPECT_EQ(gHotspots[9].enabled, 1);
 }
 
-// A small world: nation 1 has five first-division teams and one in the second, nation 2 has five.
+// A small world: nation 1 has five first-division teams and one in the second, nation 2 has five,
+// nation 3 (a damaged teams file) only two.
 class NationalityPageTest : public NewCareerPagesTest {
  protected:
   void SetUp() override {
@@ -186,14 +187,14 @@ class NationalityPageTest : public NewCareerPagesTest {
     const struct {
       int16_t fame, nation, division;
     } teams[] = {{50, 1, 1}, {30, 1, 1}, {70, 1, 1}, {30, 1, 1}, {40, 1, 1}, {10, 1, 2},
-                 {60, 2, 1}, {20, 2, 1}, {35, 2, 1}, {45, 2, 1}, {55, 2, 1}};
-    for (int16_t id = 1; id <= 11; ++id) {
+                 {60, 2, 1}, {20, 2, 1}, {35, 2, 1}, {45, 2, 1}, {55, 2, 1}, {25, 3, 1}, {15, 3, 1}};
+    for (int16_t id = 1; id <= 13; ++id) {
       gTeams[id].fame = teams[id - 1].fame;
       gTeams[id].nation = teams[id - 1].nation;
       gTeams[id].division = teams[id - 1].division;
       gTeams[id].squadFlag = 2;
     }
-    gTeamCount = 12;
+    gTeamCount = 14;
     gMouseX = 0;  // away from the team list
     gMouseY = 0;
   }
@@ -227,6 +228,31 @@ TEST_F(NationalityPageTest, TeamListRowsAndTheirEdges) {
   Point(500, 250, false);
   EXPECT_EQ(gSelection, 5);
   EXPECT_EQ(gCareer.teamId, 0);
+}
+
+TEST_F(NationalityPageTest, ANationWithFewerThanFiveTeamsOffersOnlyThose) {
+  // The shared list still holds what the world ranking left in it: player ids.
+  for (int r = 0; r < 5; ++r) gSortedList[r] = int16_t(5000 + r);
+  Frame(3);
+  ASSERT_EQ(gCareer.leagueIndex, 2);
+  const struct {
+    int16_t y, team;
+  } rows[] = {{200, 13}, {225, 12}, {250, 0}, {275, 0}, {300, 0}};
+  for (const auto& r : rows) {
+    gCareer.teamId = 0;
+    gSelection = -1;
+    Point(500, r.y, true);
+    EXPECT_EQ(gCareer.teamId, r.team) << "row at " << r.y;
+    EXPECT_EQ(gSelection, r.team ? r.team : -1) << "row at " << r.y;
+  }
+  // The start button takes only a team the list offers: neither a player id nor another nation's team.
+  gMouseX = 0;
+  gMouseY = 0;
+  for (int16_t wrong : {int16_t(5002), int16_t(3), int16_t(6)}) {
+    gCareer.teamId = wrong;
+    Frame(9);
+    EXPECT_EQ(gCurrentScreen, int16_t(ScreenId::NewCareer)) << wrong;
+  }
 }
 
 TEST_F(NationalityPageTest, AnotherNationClearsTheChosenTeam) {

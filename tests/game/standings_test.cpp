@@ -169,7 +169,7 @@ TEST(SortNationTeamsByFame, WeakestFirstHigherIdFirstOnTies) {
   gTeams[35].division = 2;  // second division: not listed
   gTeams[33].division = 3;  // being relegated: listed
   gSortedCount = 123;
-  SortNationTeamsByFame(4);
+  EXPECT_EQ(SortNationTeamsByFame(4), 5);
   EXPECT_EQ(std::vector<int16_t>(gSortedList, gSortedList + 5), (std::vector<int16_t>{34, 32, 31, 33, 30}));
   EXPECT_EQ(gSortedCount, 123);  // the count is not set
 }
