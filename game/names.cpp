@@ -1,7 +1,9 @@
 // names.cpp: the teams file, the name pools read from the 17 name files, and players' names.
 //
 // Index: loading - the refusal of data that would stall the generation - names.
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <new>
 
 #include "game/game.h"
@@ -41,12 +43,43 @@ void RefuseData(const char* text) { KSystem::ShowAlert("Varnholm: damaged data f
 
 // ---- Loading ------------------------------------------------------------------------------------
 
-// Teams 1..174. False when the file could not be read (the teams are then empty, as the game would
-// leave them).
-bool ReadTeamsFile(KIniFile& ini, const char* folder) {
+// What reading the teams file found: whether it could be read, and the first number outside its
+// field's range (team 0: none).
+struct TeamsFileRead {
+  bool loaded = false;
+  int refusedTeam = 0;
+  const char* refusedKey = "";
+  char refusedValue[64] = {};  // as written, cut to 63 characters
+  int32_t min = 0, max = 0;    // the key's range
+};
+
+// An integer key of a team, read as the INI reader reads integers (blanks, a sign, digits up to the
+// first other character; 0 when absent or without digits) but without wrapping into the 16-bit field:
+// a value outside min..max is recorded in `read` (the first one only) and stored as 0.
+int16_t ReadTeamNumber(KIniFile& ini, int team, const char* section, const char* key, int32_t min, int32_t max,
+                       TeamsFileRead& read) {
+  char value[256];
+  if (!ini.LookUpString(section, key, value, int32_t(sizeof value))) return 0;
+  errno = 0;
+  const long long number = std::strtoll(value, nullptr, 10);
+  if (errno != ERANGE && number >= min && number <= max) return int16_t(number);
+  if (read.refusedTeam == 0) {
+    read.refusedTeam = team;
+    read.refusedKey = key;
+    std::snprintf(read.refusedValue, sizeof read.refusedValue, "%.63s", value);
+    read.min = min;
+    read.max = max;
+  }
+  return 0;
+}
+
+// Teams 1..174. Not loaded when the file could not be read (the teams are then empty, as the game
+// would leave them).
+TeamsFileRead ReadTeamsFile(KIniFile& ini, const char* folder) {
   char path[300];
   DataFileName(folder, "teams.ini", path, sizeof path);
-  bool loaded = ini.ReadIntoMemory(path);
+  TeamsFileRead read;
+  read.loaded = ini.ReadIntoMemory(path);
 
   for (LeagueRecord& league : gLeagues) league.teamCount = 0;
   for (int t = 1; t <= kTeamsInFile; ++t) {
@@ -55,9 +88,9 @@ bool ReadTeamsFile(KIniFile& ini, const char* folder) {
     char section[16];
     std::snprintf(section, sizeof section, "%d", t);
     ini.LookUpString(section, "Name", team.name, int32_t(sizeof team.name));
-    team.fame = int16_t(ini.LookUpInteger(section, "Fame"));
-    team.nation = int16_t(ini.LookUpInteger(section, "Nation"));
-    team.division = int16_t(ini.LookUpInteger(section, "Division"));
+    team.fame = ReadTeamNumber(ini, t, section, "Fame", 0, INT16_MAX, read);
+    team.nation = ReadTeamNumber(ini, t, section, "Nation", 1, kLeagueCount, read);
+    team.division = ReadTeamNumber(ini, t, section, "Division", 1, 2, read);
     // The last team of the file never plays (every team loop stops below gTeamCount), so it is kept
     // out of its nation's count: a file that puts it in a first division would otherwise make the
     // season longer than its schedule. A nation outside 1..8 has no league to count in.
@@ -67,7 +100,7 @@ bool ReadTeamsFile(KIniFile& ini, const char* folder) {
     if (team.nation >= 1 && team.nation <= kLeagueCount) team.nationality = kNationNationality[team.nation];
   }
   gTeamCount = kTeamsInFile;
-  return loaded;
+  return read;
 }
 
 void ReadNameFiles(KIniFile& ini, const char* folder) {
@@ -99,11 +132,20 @@ bool PoolHasName(const NameEntry* entries, int16_t count, NamePool pool) {
 
 // True when the world can be generated from what was read; otherwise one alert names the file and
 // the first problem found.
-bool CheckWorldData(bool teamsLoaded) {
+bool CheckWorldData(const TeamsFileRead& teams) {
   char text[512];
-  if (!teamsLoaded) {
+  if (!teams.loaded) {
     RefuseData("data\\teams.ini could not be read (missing or empty).\n"
                "The game needs its 174 teams to build a world.");
+    return false;
+  }
+  if (teams.refusedTeam != 0) {
+    std::snprintf(text, sizeof text,
+                  "data\\teams.ini: team %d (\"%s\") has %s=%s.\n"
+                  "%s must be a whole number from %d to %d.",
+                  teams.refusedTeam, gTeams[teams.refusedTeam].name, teams.refusedKey, teams.refusedValue,
+                  teams.refusedKey, teams.min, teams.max);
+    RefuseData(text);
     return false;
   }
   for (int t = 1; t <= kSkillBaseTeams; ++t) {
@@ -175,10 +217,10 @@ const char* NameText(const NameEntry* entries, int slots, int16_t index) {
 bool LoadTeamsAndNamePoolsFrom(const char* folder) {
   KIniFile* ini = new (std::nothrow) KIniFile;
   if (!ini) return false;
-  bool teamsLoaded = ReadTeamsFile(*ini, folder);
+  TeamsFileRead teams = ReadTeamsFile(*ini, folder);
   ReadNameFiles(*ini, folder);
   delete ini;
-  return CheckWorldData(teamsLoaded);
+  return CheckWorldData(teams);
 }
 
 bool LoadTeamsAndNamePools() { return LoadTeamsAndNamePoolsFrom(nullptr); }

@@ -140,6 +140,58 @@ TEST_F(NamesTest, RefusesDataThatWouldStallTheGeneration) {
   EXPECT_EQ(gSurnames[89].pool, NamePool::English);
 }
 
+TEST_F(NamesTest, RefusesTeamNumbersOutsideTheirFieldsRange) {
+  // Each value is written into the standard teams file as it stands; the alert names the file, the
+  // team, the key and the value as written, instead of the wrapped 16-bit number it used to become.
+  struct Case {
+    int team;
+    const char* key;
+    const char* value;
+    const char* alert;
+  } cases[] = {
+      {12, "Fame", "70000", "data\\teams.ini: team 12 (\"Team 12\") has Fame=70000.\n"
+                            "Fame must be a whole number from 0 to 32767."},
+      {3, "Nation", "4294967297", "data\\teams.ini: team 3 (\"Team 3\") has Nation=4294967297.\n"
+                                  "Nation must be a whole number from 1 to 8."},
+      {150, "Division", "65537", "data\\teams.ini: team 150 (\"Team 150\") has Division=65537.\n"
+                                 "Division must be a whole number from 1 to 2."},
+      {5, "Fame", "99999999999999999999", "has Fame=99999999999999999999."},  // the alert said -1
+      {70, "Fame", "4294967295", "has Fame=4294967295."},                      // was read as -1
+      {80, "Fame", "-3", "has Fame=-3."},
+      {174, "Nation", "0", "team 174 (\"Team 174\") has Nation=0."},
+      {40, "Nation", "x3", "has Nation=x3."},
+      {41, "Division", "3", "has Division=3."},
+      {42, "Division", " 2 spare", nullptr},  // blanks, then digits up to the first other character
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.key) + "=" + c.value);
+    std::string folder = FreshFolder("numbers");
+    wf::WriteWorld(folder, 5);
+    std::vector<wf::Team> teams = wf::StandardTeams();
+    wf::WriteTeams(folder, teams);
+    // Replace the key's line in the team's section.
+    std::string text;
+    if (FILE* f = std::fopen((folder + "/teams.ini").c_str(), "rb")) {
+      for (int ch; (ch = std::fgetc(f)) != EOF;) text.push_back(char(ch));
+      std::fclose(f);
+    }
+    size_t at = text.find(std::string(c.key) + "=", text.find("[" + std::to_string(c.team) + "]\r\n"));
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, text.find('\r', at) - at, std::string(c.key) + "=" + c.value);
+    wf::WriteFile(folder + "/teams.ini", text);
+
+    wf::Alerts().clear();
+    EXPECT_EQ(LoadTeamsAndNamePoolsFrom(folder.c_str()), c.alert == nullptr);
+    if (!c.alert) {
+      EXPECT_TRUE(wf::Alerts().empty());
+      EXPECT_EQ(gTeams[c.team].division, 2);
+      continue;
+    }
+    ASSERT_EQ(wf::Alerts().size(), 1u);
+    EXPECT_NE(wf::Alerts()[0].find(c.alert), std::string::npos) << wf::Alerts()[0];
+  }
+}
+
 TEST_F(NamesTest, PicksFromThePoolOfTheNationality) {
   std::string folder = FreshFolder("pick");
   wf::WriteWorld(folder);
