@@ -4,7 +4,6 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
-#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -68,11 +67,11 @@ BENCHMARK(BM_LookUp6008SectionsBehindA5MbLine)->Unit(benchmark::kMillisecond)->I
 }  // namespace
 
 int main(int argc, char** argv) {
-  char exe[PATH_MAX] = {};
-  const ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
-  std::string self = n > 0 ? std::string(exe, static_cast<size_t>(n)) : std::string(".");
-  self = self.substr(0, self.rfind('/'));
-  gDataDir = self.substr(0, self.rfind('/')) + "/varnholm/data";
+  KSystem::LocateAppFolder();
+  gDataDir = KSystem::AppFolder();
+  for (char& c : gDataDir)
+    if (c == '\\') c = '/';
+  gDataDir += "/../varnholm/data";
   char dir[] = "/tmp/ini_bench.XXXXXX";
   if (!mkdtemp(dir)) return 1;
   gDir = dir;

@@ -9,6 +9,14 @@ using e2e::fs::exists;
 using e2e::Program;
 using namespace std::chrono_literals;
 
+// Starts the program and waits for its launcher's frame loop; the launcher's window id ("" if none).
+std::string StartAtTheLauncher(Program& program) {
+  program.Start();
+  std::string launcher = program.AwaitWindow(400, 300);
+  if (launcher.empty() || !program.AwaitFrameLoop()) return "";
+  return launcher;
+}
+
 // Opens the game window through the launcher's start button; its window id.
 std::string StartTheGame(Program& program, const std::string& launcher) {
   Program::Click(launcher, 199, 272);
@@ -26,10 +34,8 @@ void WriteWindowedPrefs(Program& program) {
 
 TEST(Closing, ACloseBehindTwoThousandQueuedKeyPressesEndsTheLauncherAtOnce) {
   Program program("keystorm");
-  program.Start();
-  std::string launcher = program.AwaitWindow(400, 300);
-  ASSERT_FALSE(launcher.empty()) << "the launcher window did not appear";
-  ASSERT_TRUE(program.AwaitFrameLoop());
+  std::string launcher = StartAtTheLauncher(program);
+  ASSERT_FALSE(launcher.empty()) << "the launcher did not come up";
   // The presses reach the program far faster than its one message a frame takes them.
   std::string keys = "xdotool key --delay 0";
   for (int i = 0; i < 2000; ++i) keys += " a";
@@ -43,10 +49,8 @@ TEST(Closing, AWindowDestroyedUnderTheProgramIsAClose) {
   // The launcher: the program ends as when it is closed, without writing prefs.
   {
     Program program("destroy-launcher");
-    program.Start();
-    std::string launcher = program.AwaitWindow(400, 300);
-    ASSERT_FALSE(launcher.empty());
-    ASSERT_TRUE(program.AwaitFrameLoop());
+    std::string launcher = StartAtTheLauncher(program);
+    ASSERT_FALSE(launcher.empty()) << "the launcher did not come up";
     e2e::Run("xdotool windowclose " + launcher);
     EXPECT_EQ(program.AwaitExit(), 0);
     EXPECT_FALSE(exists(program.Folder() / "prefs"));
@@ -54,10 +58,8 @@ TEST(Closing, AWindowDestroyedUnderTheProgramIsAClose) {
   // The game window: the shutdown runs and writes the whole prefs.
   Program program("destroy-game");
   WriteWindowedPrefs(program);
-  program.Start();
-  std::string launcher = program.AwaitWindow(400, 300);
-  ASSERT_FALSE(launcher.empty());
-  ASSERT_TRUE(program.AwaitFrameLoop());
+  std::string launcher = StartAtTheLauncher(program);
+  ASSERT_FALSE(launcher.empty()) << "the launcher did not come up";
   std::string game = StartTheGame(program, launcher);
   ASSERT_FALSE(game.empty()) << "the game window did not appear";
   e2e::fs::remove(program.Folder() / "prefs");
@@ -70,10 +72,8 @@ TEST(Closing, AWindowDestroyedUnderTheProgramIsAClose) {
 
 TEST(Closing, ACloseWhileTheStartButtonIsHeldEndsTheProgramWithoutTheGameWindow) {
   Program program("held-start");
-  program.Start();
-  std::string launcher = program.AwaitWindow(400, 300);
-  ASSERT_FALSE(launcher.empty());
-  ASSERT_TRUE(program.AwaitFrameLoop());
+  std::string launcher = StartAtTheLauncher(program);
+  ASSERT_FALSE(launcher.empty()) << "the launcher did not come up";
   Program::MovePointer(launcher, 199, 272);
   std::this_thread::sleep_for(200ms);
   e2e::Run("xdotool mousedown 1");

@@ -30,6 +30,14 @@ class Display : public ::testing::Test {
     Sys_SetAlertRecorderForTests(nullptr);
   }
   static void DrawableSize(int* w, int* h) { SDL_GL_GetDrawableSize(SDL_GL_GetCurrentWindow(), w, h); }
+  // The close box of the current window, as the window system reports it.
+  static void PushCloseRequest() {
+    SDL_Event close{};
+    close.type = SDL_WINDOWEVENT;
+    close.window.event = SDL_WINDOWEVENT_CLOSE;
+    close.window.windowID = SDL_GetWindowID(SDL_GL_GetCurrentWindow());
+    SDL_PushEvent(&close);
+  }
 };
 
 TEST_F(Display, WindowsOpenAtTheirClientSizes) {
@@ -94,12 +102,7 @@ TEST_F(Display, PresentsAreAtLeastFourteenMillisecondsApart) {
 TEST_F(Display, CloseRequestOnlySetsTheQuitFlag) {
   KDisplay* display = new KDisplay;
   ASSERT_TRUE(display->BuildWindow(400, 300, -1, 1, "Varnholm"));
-  SDL_Window* window = SDL_GL_GetCurrentWindow();
-  SDL_Event close{};
-  close.type = SDL_WINDOWEVENT;
-  close.window.event = SDL_WINDOWEVENT_CLOSE;
-  close.window.windowID = SDL_GetWindowID(window);
-  SDL_PushEvent(&close);
+  PushCloseRequest();
   for (int i = 0; i < 50 && !KDisplay::HasQuitRequest(); ++i) KDisplay::PresentFrame(0, 1);
   EXPECT_TRUE(KDisplay::HasQuitRequest());
   EXPECT_TRUE(Win_Exists());  // the window stays until the destructor
@@ -120,11 +123,7 @@ TEST_F(Display, PointerMovesDoNotHoldUpTheNextMessage) {
     move.motion.x = i % 400;
     SDL_PushEvent(&move);
   }
-  SDL_Event close{};
-  close.type = SDL_WINDOWEVENT;
-  close.window.event = SDL_WINDOWEVENT_CLOSE;
-  close.window.windowID = SDL_GetWindowID(window);
-  SDL_PushEvent(&close);
+  PushCloseRequest();
   for (int i = 0; i < 10 && !KDisplay::HasQuitRequest(); ++i) KDisplay::PresentFrame(0, 1);
   EXPECT_TRUE(KDisplay::HasQuitRequest());
   delete display;
@@ -150,11 +149,7 @@ TEST_F(Display, ACloseIsSeenBehindAnyAmountOfQueuedInput) {
     input.key.windowID = SDL_GetWindowID(window);
     for (int i = 0; i < 2000; ++i) SDL_PushEvent(&input);
     if (!c.quit) {
-      SDL_Event close{};
-      close.type = SDL_WINDOWEVENT;
-      close.window.event = SDL_WINDOWEVENT_CLOSE;
-      close.window.windowID = SDL_GetWindowID(window);
-      SDL_PushEvent(&close);
+      PushCloseRequest();
       for (int i = 0; i < 2 && !KDisplay::HasQuitRequest(); ++i) KDisplay::PresentFrame(0, 1);
       EXPECT_TRUE(KDisplay::HasQuitRequest());
     } else {
@@ -195,11 +190,7 @@ TEST_F(Display, AWindowDestroyedFromOutsideIsAClose) {
 TEST_F(Display, PumpingBusyWaitHandlesMessages) {
   KDisplay* display = new KDisplay;
   ASSERT_TRUE(display->BuildWindow(400, 300, -1, 1, "Varnholm"));
-  SDL_Event close{};
-  close.type = SDL_WINDOWEVENT;
-  close.window.event = SDL_WINDOWEVENT_CLOSE;
-  close.window.windowID = SDL_GetWindowID(SDL_GL_GetCurrentWindow());
-  SDL_PushEvent(&close);
+  PushCloseRequest();
   uint32_t t0 = KSystem::ReadClockMs();
   KSystem::BusyWait(100, 1);
   EXPECT_GE(int32_t(KSystem::ReadClockMs() - t0), 100);
