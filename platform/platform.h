@@ -73,6 +73,7 @@ void Sys_SleepUntilCounter(int64_t counter);
 // Creates the window (hidden until Win_Show) at screen position x, y. False when it cannot be created.
 bool Win_Create(const char* title, int clientWidth, int clientHeight, bool fullscreen, int x, int y);
 void Win_Destroy();
+// False once the window is destroyed, by Win_Destroy or from outside (a window manager killing it).
 bool Win_Exists();
 // Shows the window and brings it to the front. A window manager frames a window only once it is
 // shown: a windowed window returns from here framed (waiting up to half a second for the window
@@ -105,15 +106,16 @@ void Disp_RestoreDesktop();
 enum class WinMessage : uint8_t {
   None,        // the queue was empty
   Close,       // the close box or the window manager asked the window to close
-  Destroy,     // the window is gone
+  Destroy,     // the window was destroyed from outside; X errors its leftovers cause are not fatal
   Paint,       // part of the window must be drawn again
   Activate,    // the application came to the front
   Deactivate,  // another application came to the front
   Quit,        // the quit message posted by Win_PostQuit
   Other        // anything else: handled by the default procedure
 };
-// Takes exactly one message off the queue; with wait, blocks until there is one. The pointer moves
-// waiting in the queue count as one message (the pointer itself is polled).
+// Takes exactly one message off the queue; with wait, blocks until there is one. A close, a quit or
+// the window's destruction is taken first, wherever it waits behind other messages; the pointer
+// moves waiting in the queue count as one message (the pointer itself is polled).
 WinMessage Win_TakeMessage(bool wait);
 // Posts the quit message to the queue.
 void Win_PostQuit();
@@ -140,7 +142,8 @@ void GLimp_InjectFaultForTests(GLimpFault fault);
 void GLimp_HideRectTexturesForTests(bool hide);
 
 // ---- 7. Keyboard and mouse -------------------------------------------------------------------------
-// Keys are Windows virtual-key codes. State is the physical state at the moment of the call, read
+// Keys are Windows virtual-key codes. State is the physical state at the moment of the call (at most
+// a millisecond old: the queries of one moment share one look at the window system's input), read
 // without handling any queued window message (so it is right inside the engine's key-release waits).
 // The virtual key of a letter, digit or punctuation character is the key that carries that character
 // in the keyboard layout in force (followed when the layout changes while the game runs); the other
