@@ -41,7 +41,7 @@ TEST(Closing, ACloseBehindTwoThousandQueuedKeyPressesEndsTheLauncherAtOnce) {
   for (int i = 0; i < 2000; ++i) keys += " a";
   e2e::Run(keys);
   Program::Close(launcher);
-  EXPECT_EQ(program.AwaitExit(3s), 0) << "the close waited behind the key presses";
+  EXPECT_EQ(program.AwaitExit(1s), 0) << "the close waited behind the key presses";
   EXPECT_FALSE(exists(program.Folder() / "prefs"));
 }
 
