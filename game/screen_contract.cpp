@@ -181,7 +181,7 @@ void ContractScreenLogic() {
     }
     // Choosing the attitude he already has counts as a change too and starts the lock again.
     PlaySound(gSoundClick);
-    WaitForButtonRelease();
+    if (!WaitForButtonRelease()) return;
     gCareer.attitude = gSelection;
     gCareer.attitudeLockWeeks = kAttitudeLockWeeks;
     return;
@@ -198,7 +198,7 @@ void ContractScreenLogic() {
           WaitForButtonRelease();
         } else if (gCareer.prestigePoints >= cost) {
           PlaySound(gSoundClick);
-          WaitForButtonRelease();
+          if (!WaitForButtonRelease()) return;
           gCareer.prestigePoints = int16_t(gCareer.prestigePoints - cost);
           int16_t raised = int16_t(gCareer.coachConsideration + row + 1);
           gCareer.coachConsideration = raised > kMaxCoachConsideration ? kMaxCoachConsideration : raised;
@@ -212,7 +212,7 @@ void ContractScreenLogic() {
   }
 
   if (gHoveredHotspot <= 0 || !gLeftClick) return;
-  WaitForButtonRelease();
+  if (!WaitForButtonRelease()) return;
   PlaySound(gSoundClick);
   switch (gHoveredHotspot) {
     case kBack: ChangeScreen(ScreenId::Main); break;

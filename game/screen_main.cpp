@@ -210,7 +210,7 @@ void UpdateMainScreen() {
 
 void MainScreenLogic() {
   if (gHoveredHotspot <= 0 || !gLeftClick) return;
-  WaitForButtonRelease();
+  if (!WaitForButtonRelease()) return;
   PlaySound(gSoundClick);
   switch (gHoveredHotspot) {
     case kNextMatch: PressNextMatch(); break;

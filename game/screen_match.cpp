@@ -264,12 +264,12 @@ void UpdateMatchScreenOnInput() {
   if (!gLeftClick || gHoveredHotspot <= 0) return;
   if (gMatchHalf == int16_t(MatchHalf::FullTime)) {
     if (gHoveredHotspot != 1) return;
-    WaitForButtonRelease();
+    if (!WaitForButtonRelease()) return;
     EndMatch();  // the continue button plays no click
     return;
   }
   if (gHoveredHotspot > int16_t(MatchSpeed::Instant)) return;  // the styles are the save's
-  WaitForButtonRelease();
+  if (!WaitForButtonRelease()) return;
   PlaySound(gSoundClick);
   gMatchSpeed = gHoveredHotspot;  // button n sets speed n
 }

@@ -123,7 +123,7 @@ void OptionsScreenLogic() {
   int16_t id = gHoveredHotspot;
   if (id <= 0) return;
   PlaySound(gSoundClick);
-  WaitForButtonRelease();
+  if (!WaitForButtonRelease()) return;  // closed meanwhile: no save, load or delete
   bool selected = gSelection >= 0 && gSelection < kSaveSlotCount;
   switch (id) {
     case kLoad:

@@ -369,7 +369,7 @@ void StatsScreenLogic() {
   int16_t id = gHoveredHotspot;
   if (id <= 0 || !gLeftClick) return;
   PlaySound(gSoundClick);
-  WaitForButtonRelease();
+  if (!WaitForButtonRelease()) return;
   if (id == kBack) {
     ChangeScreen(ScreenId::Main);
   } else if (id >= kFirstView && id <= kLastView) {

@@ -287,7 +287,7 @@ void TrainingScreenLogic() {
 
   if (gLeftClick && IsPointInRect(gMouseX, gMouseY, kStripLeft, kStripTop, kStripRight, kStripBottom)) {
     PlaySound(gSoundClick);
-    WaitForButtonRelease();
+    if (!WaitForButtonRelease()) return;
     gSelection = int16_t((gMouseX - int(kStripLeft)) / kSlotWidth);
   }
 
@@ -298,18 +298,18 @@ void TrainingScreenLogic() {
     if (gTrainingPointsLeft + TrainingCost(gTrainingPlan[slot]) < TrainingCost(chosen)) {
       gPopupId = int16_t(PopupId::NotEnoughTraining);
       PlaySound(gSoundClick);
-      WaitForButtonRelease();
+      if (!WaitForButtonRelease()) return;
     } else {
       gTrainingPlan[slot] = chosen;
       PlaySound(gSoundClick);
-      WaitForButtonRelease();
+      if (!WaitForButtonRelease()) return;
       gSelection = int16_t((slot + 1) % kTrainingSlots);
     }
   }
 
   if (gHoveredHotspot <= 0 || !gLeftClick) return;
   PlaySound(gSoundClick);
-  WaitForButtonRelease();
+  if (!WaitForButtonRelease()) return;
   switch (gHoveredHotspot) {
     case kBack: ChangeScreen(ScreenId::Main); break;
     case kDone: ApplyTrainingPlan(); break;
