@@ -39,13 +39,13 @@ bool Sys_WriteFileWhole(const char* windowsName, const SysFileBlock* blocks, int
   const std::string target = host;
   const std::string temporary = target + ".tmp";
 
-  // The new file keeps the old one's permissions.
-  mode_t mode = 0666;
+  // The new file keeps the old one's permissions (never set-id bits).
   struct stat old;
-  if (::stat(target.c_str(), &old) == 0) mode = old.st_mode & 07777;
+  const bool replacing = ::stat(target.c_str(), &old) == 0;
 
-  int fd = gFault == FileWriteFault::Open ? -1 : ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC, mode);
+  int fd = gFault == FileWriteFault::Open ? -1 : ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
   if (fd < 0) return false;
+  if (replacing) ::fchmod(fd, old.st_mode & 0777);  // also over a temporary a killed write left behind
   bool written = true;
   for (int i = 0; i < count && written; ++i)
     written = blocks[i].size == 0 || (blocks[i].data && WriteAll(fd, static_cast<const uint8_t*>(blocks[i].data),
