@@ -316,7 +316,10 @@ void TurnPage(int direction) {
       SortTopScorers(gSubScreen);
       break;
     case StatsView::LeagueDay: gSubScreen = Clamp(p + direction, 1, LastLeagueDay()); break;
-    case StatsView::TeamInfo: gSubScreen = Clamp(p + direction, 1, kLastTeamShown); break;
+    case StatsView::TeamInfo:
+      // Next stops at team 150; Previous only at team 1, so from a club above 150 it goes one down.
+      gSubScreen = direction < 0 ? int16_t(p > 1 ? p - 1 : 1) : Clamp(p + 1, 1, kLastTeamShown);
+      break;
   }
 }
 

@@ -82,12 +82,14 @@ TEST_F(StatsScreenTest, EachViewStartsAtItsPageAndPagesWithinItsLimits) {
   }
 }
 
-TEST_F(StatsScreenTest, ANextFromAClubAbove150ShowsTeam150) {
+TEST_F(StatsScreenTest, FromAClubAbove150NextShowsTeam150AndPreviousTheTeamBelow) {
   gCareer.teamId = 160;
   Click(ViewButton(StatsView::TeamInfo));
   EXPECT_EQ(gSubScreen, 160);
   Click(kNext);
   EXPECT_EQ(gSubScreen, 150);
+  Click(ViewButton(StatsView::TeamInfo));
+  EXPECT_EQ(Pages(kPrevious, 2), (std::vector<int16_t>{159, 158}));
 }
 
 TEST_F(StatsScreenTest, TheListButtonsSortTheLeagueShown) {
