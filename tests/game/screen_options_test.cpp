@@ -66,6 +66,15 @@ TEST_F(OptionsScreenTest, EntryHasNoSelectionAndEveryLabel) {
   EXPECT_EQ(gSelection, 3);
 }
 
+TEST_F(OptionsScreenTest, EntryFromTheTitleMenuLoadsThePopupBoxToo) {
+  // The title menu empties every picture slot; "Game Saved" and the help are drawn on slot 5's box.
+  FreeAllPictureSlots();
+  gPreviousScreen = int16_t(ScreenId::NewCareer);
+  EnterScreen();
+  EXPECT_NE(gPictureSlots[3].picture, nullptr) << "the screen's own picture";
+  EXPECT_NE(gPictureSlots[5].picture, nullptr) << "the popup box";
+}
+
 TEST_F(OptionsScreenTest, SaveRaisesGameSavedAndShowsTheLabel) {
   ClickHotspot(kSave);  // no slot selected
   EXPECT_EQ(gPopupId, 0);
