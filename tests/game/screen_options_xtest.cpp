@@ -7,7 +7,6 @@
 
 #include "game/game.h"
 #include "screens_fixture.h"
-#include "tables/font_glyphs.h"
 #include "tests/game/career_fixture.h"
 
 namespace {
@@ -18,21 +17,10 @@ using screens_fixture::Rgba;
 class OptionsDrawing : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    window = new KDisplay;
-    ASSERT_TRUE(window->BuildWindow(640, 480, 16, 1, "Varnholm"));
-    std::string gfx = std::string(VARNHOLM_PROGRAM_DIR) + "/gfx/";
-    gSmallFont = new KBitmapFont((gfx + "fonts.png").c_str(), kSmallFontGlyphs);
-    std::string main = gfx + "main.jpg";
-    KGraphic* picture = new KGraphic;
-    picture->ImportPicture(main.data(), 1, 1);
-    gPictureSlots[3].picture = picture;  // the entry keeps a picture it finds
+    window = screens_fixture::OpenGameWindow({{3, "main.jpg"}});
+    ASSERT_NE(window, nullptr);
   }
-  static void TearDownTestSuite() {
-    FreeAllPictureSlots();
-    delete gSmallFont;
-    gSmallFont = nullptr;
-    delete window;
-  }
+  static void TearDownTestSuite() { screens_fixture::CloseGameWindow(window); }
   void SetUp() override {
     ASSERT_GT(gPictureSlots[3].picture->PictureWidth(), 0) << "gfx/main.jpg did not load";
     SetPreferenceDefaults();

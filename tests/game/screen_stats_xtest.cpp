@@ -7,7 +7,6 @@
 
 #include "game/game.h"
 #include "screens_fixture.h"
-#include "tables/font_glyphs.h"
 #include "tests/game/career_fixture.h"
 
 namespace {
@@ -18,23 +17,10 @@ using screens_fixture::Rgba;
 class StatsDrawing : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    window = new KDisplay;
-    ASSERT_TRUE(window->BuildWindow(640, 480, 16, 1, "Varnholm"));
-    std::string gfx = std::string(VARNHOLM_PROGRAM_DIR) + "/gfx/";
-    gSmallFont = new KBitmapFont((gfx + "fonts.png").c_str(), kSmallFontGlyphs);
-    for (auto [slot, file] : {std::pair{3, "main.jpg"}, std::pair{5, "main2.jpg"}}) {
-      std::string path = gfx + file;
-      KGraphic* picture = new KGraphic;
-      picture->ImportPicture(path.data(), 1, 1);
-      gPictureSlots[slot].picture = picture;
-    }
+    window = screens_fixture::OpenGameWindow({{3, "main.jpg"}, {5, "main2.jpg"}});
+    ASSERT_NE(window, nullptr);
   }
-  static void TearDownTestSuite() {
-    FreeAllPictureSlots();
-    delete gSmallFont;
-    gSmallFont = nullptr;
-    delete window;
-  }
+  static void TearDownTestSuite() { screens_fixture::CloseGameWindow(window); }
   void SetUp() override {
     ASSERT_GT(gPictureSlots[5].picture->PictureWidth(), 0) << "gfx/main2.jpg did not load";
     ASSERT_TRUE(career_fixture::LoadWorld());

@@ -9,10 +9,13 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/game.h"
+#include "tables/font_glyphs.h"
 
 namespace screens_fixture {
 
@@ -106,5 +109,32 @@ inline void PressLeftButton(int releaseAfterMs) {
 }
 
 inline void AwaitLeftButtonUp() { AwaitLeftButton(false); }
+
+// The 640x480 game window with the game's own small font and the named pictures of the build's
+// program folder in their slots, for the tests that look at a screen as drawn; null when the window
+// cannot be built. CloseGameWindow deletes them again.
+inline KDisplay* OpenGameWindow(std::initializer_list<std::pair<int16_t, const char*>> pictures) {
+  KDisplay* window = new KDisplay;
+  if (!window->BuildWindow(640, 480, 16, 1, "Varnholm")) {
+    delete window;
+    return nullptr;
+  }
+  std::string gfx = std::string(VARNHOLM_PROGRAM_DIR) + "/gfx/";
+  gSmallFont = new KBitmapFont((gfx + "fonts.png").c_str(), kSmallFontGlyphs);
+  for (auto [slot, file] : pictures) {
+    std::string path = gfx + file;
+    KGraphic* picture = new KGraphic;
+    picture->ImportPicture(path.data(), 1, 1);
+    gPictureSlots[slot].picture = picture;  // the screens' entries keep a picture they find
+  }
+  return window;
+}
+
+inline void CloseGameWindow(KDisplay* window) {
+  FreeAllPictureSlots();
+  delete gSmallFont;
+  gSmallFont = nullptr;
+  delete window;
+}
 
 }  // namespace screens_fixture
