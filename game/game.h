@@ -511,12 +511,30 @@ void SortTopScorers(int16_t leagueIndex);
 void ComputeWorldRanking();
 
 // ---- season.cpp: the season's end and the roll-over into the next --------------------------------
+constexpr int kJobOfferCount = 5;
 // The season-end screen's entry work: contract, summary text, tables, promotion and relegation, the
-// final ranking and the offers.
+// final ranking and the offers. Once per season end: a second call before StartNewSeason only ranks
+// the keepers again and sets the excerpt's list position (gSubScreen).
 void RunSeasonEndWork();
-// Needs the league's table in gSortedList (SortLeagueTable right before): the last places go down,
-// second-division teams of the nation come up.
+// How many of the league's last table places go down this season end: 3 (4 in ITALY), but never more
+// than its nation's second division can send up, nor more than teamCount - 1.
+int16_t RelegatedPlaces(int16_t leagueIndex);
+// Needs the league's table in gSortedList (SortLeagueTable right before): the last RelegatedPlaces
+// places go down, as many second-division teams of the nation come up (lowest ids first).
 void PromoteAndRelegate(int16_t leagueIndex);
+// Sorts the user's league, works out from that final table whether his team goes down
+// (gUserTeamRelegated, set or cleared) and writes the season's newspaper summary into gTextBuffer.
+void WriteSeasonSummary();
+// Five team ids into the career's jobOffers: first-division teams of nations 1..6 at least as famous
+// as his own team while he ranks among the best 150 keepers, at most as famous otherwise.
+void DrawJobOffers();
+// The terms of offer row 0..4, the same for a row in every season: its coach value into gHoveredSlot
+// and its contract years into gFreeSkillPoints; the generator is reseeded from the clock afterwards.
+void MakeOfferTerms(int16_t row);
+// The user's keeper changes from his team to another (not his own): he takes the new team's first
+// keeper's place; its keepers move down a slot and its third leaves for the team he left, whose
+// keepers move up a slot. The career's team and league follow him.
+void MoveUserToTeam(int16_t teamId);
 // Rolls the world over into the next season.
 void StartNewSeason();
 
@@ -853,10 +871,27 @@ void UpdateMatchReportScreen();
 // ---- screen_seasonend.cpp: screen 10 -------------------------------------------------------------
 // The office picture, the summary phase, then the season-end work (RunSeasonEndWork).
 void EnterSeasonEndScreen();
+// The summary phase (gWeekFlag 0) or the offers phase (1).
+void DrawSeasonEndScreen();
+// The click into the offers phase, the row under the pointer, a row's selection, keep playing, accept.
+void UpdateSeasonEndScreen();
+// The final world rank's verdict (worldRank 0-based).
+const char* WorldRankVerdict(int16_t worldRank);
+// The manager's advice about the user's team, into out (at most size - 1 characters).
+void FormatManagerText(char* out, size_t size);
+// Relegated, or an expired contract his coach does not renew (consideration below 4).
+bool UserMustLeave();
+// The playing keeper of each offering team into gOfferKeepers (-1 where none plays); needs the world
+// ranking in gSortedList.
+void FindOfferKeepers();
 
 // ---- screen_careerend.cpp: screen 12 -------------------------------------------------------------
 // The career-end picture.
 void EnterCareerEndScreen();
+// The picture and the closing text.
+void DrawCareerEndScreen();
+// The closing text, judged by the career's top-ten seasons, into out (at most size - 1 characters).
+void FormatCareerEndText(char* out, size_t size);
 // A click opens the title menu, silently.
 void UpdateCareerEndScreen();
 
@@ -922,6 +957,10 @@ extern int16_t gSortedCount;                  // length of the list last written
 extern uint8_t gUserFixturePlayed;  // the user's fixture of this day was played on the match screen;
                                     // set by the end of the match, cleared by the league day
 
+// ---- season.cpp ----------------------------------------------------------------------------------
+extern uint8_t gSeasonEndDone;  // this season end's work was done (F4 on screen 10 does not repeat it);
+                                // cleared by StartNewSeason
+
 // ---- savegame.cpp --------------------------------------------------------------------------------
 extern char gSlotLabels[kSaveSlotCount][kSlotLabelSize];  // "Empty Savegame Slot" without a usable file
 extern SaveTime gSaveTime;
@@ -971,6 +1010,9 @@ extern TrainingType gTrainingPlan[kTrainingPlanSize];  // kept across weeks and 
 extern int16_t gTrainingPointsLeft;  // Training Points minus the plan's costs, while the screen is open
 extern float gTrainingGains[kTrainingGainCount];  // the plan's gains: Handling, Reflexes, Jumping,
                                                   // Charisma, condition; rebuilt every frame
+
+// ---- screen_seasonend.cpp -------------------------------------------------------------------------
+extern int16_t gOfferKeepers[kJobOfferCount];  // the playing keeper of each offer's team, -1 none
 
 // ---- match_setup.cpp: the match state (not saved), first set by the match's entry ----------------
 extern int16_t gHomeTeam;      // the user's fixture; also written by the league day

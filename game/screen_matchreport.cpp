@@ -9,11 +9,6 @@ namespace {
 constexpr uint32_t kHeadlineMs = 5000;  // the text and the headline take turns
 constexpr int kReportTextSize = 257;    // at most 256 characters
 
-// The last places of a table that the season roll-over sends down: three, four in ITALY's league.
-int16_t RelegatedPlaces(int16_t leagueIndex) {
-  return leagueIndex == int16_t(NationId::Italy) - 1 ? int16_t(4) : int16_t(3);
-}
-
 }  // namespace
 
 void EnterMatchReportScreen() {
@@ -80,6 +75,7 @@ void WriteMatchReportText(char* text, size_t size) {
     if (p >= 0) {
       std::snprintf(text, size, "Today was the last match of the season! %s final position in league is: %d out of %d",
                     team, p + 1, gSortedCount);
+      // The places the season end sends down (three, four in ITALY), so that the two agree.
       if (p >= teams - RelegatedPlaces(league)) {
         std::snprintf(text, size,
                       "Today was the last match of the season! %s final position in league is: %d out of "

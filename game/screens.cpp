@@ -41,9 +41,9 @@ constexpr ScreenFunctions kScreens[] = {
     {EnterContractScreen, DrawContractScreen, UpdateContractScreen},    // Contract
     {EnterMatchScreen, DrawMatchScreen, UpdateMatchScreen},              // Match
     {EnterMatchReportScreen, DrawMatchReport, UpdateMatchReportScreen},  // MatchReport
-    {EnterSeasonEndScreen, nullptr, nullptr},                            // SeasonEnd
+    {EnterSeasonEndScreen, DrawSeasonEndScreen, UpdateSeasonEndScreen},  // SeasonEnd
     {nullptr, nullptr, nullptr},                                         // 11: not used
-    {EnterCareerEndScreen, nullptr, UpdateCareerEndScreen},              // CareerEnd
+    {EnterCareerEndScreen, DrawCareerEndScreen, UpdateCareerEndScreen},  // CareerEnd
 };
 static_assert(std::size(kScreens) == size_t(ScreenId::CareerEnd) + 1, "one row for every ScreenId value 0..12");
 

@@ -56,15 +56,16 @@ inline int FixtureSlotOf(int16_t teamId, int day) {
   return -1;
 }
 
-// A copy of everything a league day or a fixture changes, to compare two runs byte for byte.
+// A copy of everything a league day, a fixture or a season end changes, to compare two runs byte for
+// byte or to start each test from the same world.
 struct WorldCopy {
   CareerRecord career;
   PlayerRecord players[kPlayerCount];
   TeamRecord teams[kTeamSlots];
   LeagueRecord leagues[kLeagueCount];
-  int16_t leagueDay, homeTeam, awayTeam;
+  int16_t leagueDay, seasonIndex, homeTeam, awayTeam;
   MatchResult matchResult;
-  uint8_t weekFlag, notSelectedWarned, userFixturePlayed;
+  uint8_t weekFlag, notSelectedWarned, userFixturePlayed, userTeamRelegated;
   uint32_t randomState;
 
   void Take() { Exchange(true); }
@@ -81,12 +82,14 @@ struct WorldCopy {
     part(teams, gTeams, sizeof teams);
     part(leagues, gLeagues, sizeof leagues);
     part(&leagueDay, &gLeagueDay, sizeof leagueDay);
+    part(&seasonIndex, &gSeasonIndex, sizeof seasonIndex);
     part(&homeTeam, &gHomeTeam, sizeof homeTeam);
     part(&awayTeam, &gAwayTeam, sizeof awayTeam);
     part(&matchResult, &gMatchResult, sizeof matchResult);
     part(&weekFlag, &gWeekFlag, sizeof weekFlag);
     part(&notSelectedWarned, &gNotSelectedWarned, sizeof notSelectedWarned);
     part(&userFixturePlayed, &gUserFixturePlayed, sizeof userFixturePlayed);
+    part(&userTeamRelegated, &gUserTeamRelegated, sizeof userTeamRelegated);
     part(&randomState, &gRandomState, sizeof randomState);
   }
 };

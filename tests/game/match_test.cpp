@@ -822,24 +822,29 @@ TEST_F(MatchReportTest, TheLastLeagueDayTellsThePlaceARelegationOrTheTitle) {
   const struct {
     int16_t league;
     int16_t place;  // 1-based
+    int16_t secondDivision;  // the nation's second-division teams, who can come up
     bool relegated;
     const char* tail;
   } cases[] = {
-      {0, 15, false, "15 out of 18"},
-      {0, 16, true, "16 out of 18\nThat's disappointing! they are relegated!"},
-      {4, 15, true, "15 out of 18\nThat's disappointing! they are relegated!"},
-      {4, 14, false, "14 out of 18"},
-      {0, 1, false, nullptr},
+      {0, 15, 4, false, "15 out of 18"},
+      {0, 16, 4, true, "16 out of 18\nThat's disappointing! they are relegated!"},
+      {4, 15, 4, true, "15 out of 18\nThat's disappointing! they are relegated!"},
+      {4, 14, 4, false, "14 out of 18"},
+      // The places the season end sends down: no more than can come up.
+      {4, 16, 2, false, "16 out of 18"},
+      {4, 17, 2, true, "17 out of 18\nThat's disappointing! they are relegated!"},
+      {0, 1, 4, false, nullptr},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.league) + " place " + std::to_string(c.place));
     mw::BuildTwoTeams(true);
     SetUpMatch();
-    // Eighteen first-division teams 1..18, their points in the order of their places.
-    gTeamCount = 19;
-    for (int16_t t = 1; t <= 18; ++t) {
+    // Eighteen first-division teams 1..18, their points in the order of their places, and the
+    // second-division teams after them.
+    gTeamCount = int16_t(19 + c.secondDivision);
+    for (int16_t t = 1; t < gTeamCount; ++t) {
       gTeams[t].nation = int16_t(c.league + 1);
-      gTeams[t].division = 1;
+      gTeams[t].division = t <= 18 ? 1 : 2;
       gTeams[t].points = int16_t(100 - t);
       if (t > 2) std::snprintf(gTeams[t].name, sizeof gTeams[t].name, "Team %d", t);
     }

@@ -136,7 +136,10 @@ TEST_F(Screens, EachEntryDefinesItsHotspotsAndResetsItsState) {
     EXPECT_EQ(OnIds(), c.on);
     EXPECT_EQ(gHotspotCount, c.count);
     EXPECT_EQ(gSelection, c.selection);
-    if (c.screen != ScreenId::NewCareer) {
+    if (c.screen == ScreenId::SeasonEnd) {
+      // The season end starts its ranking excerpt two places above the user.
+      EXPECT_EQ(gSubScreen, gCareer.worldRank < 3 ? -1 : gCareer.worldRank - 3);
+    } else if (c.screen != ScreenId::NewCareer) {
       EXPECT_EQ(gSubScreen, c.subScreen);
     }
     EXPECT_EQ(gHoveredHotspot, 0);
