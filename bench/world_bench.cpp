@@ -1,8 +1,9 @@
-// world_bench.cpp: the whole world's generation, the world ranking, one league's schedule and one
-// league day of all eight leagues.
+// world_bench.cpp: the whole world's generation, the world ranking, one league's schedule, one
+// league day of all eight leagues and the whole season end.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "game/game.h"
@@ -120,6 +121,40 @@ void BM_AdvanceLeagueDay(benchmark::State& state) {
   SetRandomClockForTests(nullptr);
 }
 BENCHMARK(BM_AdvanceLeagueDay)->Unit(benchmark::kMicrosecond);
+
+// The whole season end of a started career: the screen's entry work (contract, summary, every
+// league's table with its promotion and relegation, the final ranking, the offers) and the roll-over
+// (resets and the eight schedules). Each run starts from the same finished season.
+void BM_SeasonEnd(benchmark::State& state) {
+  LoadWorld();
+  SeedRandom(12345);
+  StartNewCareer();
+  gCareer.leagueIndex = 2;
+  SortNationTeamsByFame(2);
+  gCareer.teamId = gSortedList[0];
+  PutUserKeeperIntoTeam();
+  for (int t = 1; t < gTeamCount; ++t) gTeams[t].points = int16_t((t * 37) % 90);
+  static PlayerRecord players[kPlayerCount];
+  static TeamRecord teams[kTeamSlots];
+  static LeagueRecord leagues[kLeagueCount];
+  std::memcpy(players, gPlayers, sizeof players);
+  std::memcpy(teams, gTeams, sizeof teams);
+  std::memcpy(leagues, gLeagues, sizeof leagues);
+  const CareerRecord career = gCareer;
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::memcpy(gPlayers, players, sizeof players);
+    std::memcpy(gTeams, teams, sizeof teams);
+    std::memcpy(gLeagues, leagues, sizeof leagues);
+    gCareer = career;
+    gSeasonIndex = 0;
+    state.ResumeTiming();
+    RunSeasonEndWork();
+    StartNewSeason();
+    benchmark::DoNotOptimize(gCareer.jobOffers[4]);
+  }
+}
+BENCHMARK(BM_SeasonEnd)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
