@@ -263,6 +263,8 @@ class Reader {
     shot_ = TakeScreenshot(program_, keepAs);
     return shot_ != nullptr;
   }
+  // The last screenshot, null before the first.
+  const ImgImage* Image() const { return shot_; }
   std::string Read(int left, int top, int right, int bottom) {
     std::string text = ReadText(shot_, left, top, right, bottom, program_.Folder() / "ocr.png");
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return char(std::tolower(c)); });
