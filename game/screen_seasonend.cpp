@@ -329,7 +329,7 @@ int16_t OfferRowAt(int16_t x, int16_t y) {
 void UpdateSeasonEndScreen() {
   if (gWeekFlag == 0) {
     if (!gLeftClick) return;
-    WaitForButtonRelease();
+    if (!WaitForButtonRelease()) return;  // closed meanwhile: a close wins over the click
     PlaySound(gSoundClick);
     gWeekFlag = 1;
     ComputeWorldRanking();
@@ -343,7 +343,7 @@ void UpdateSeasonEndScreen() {
   const int16_t row = OfferRowAt(gMouseX, gMouseY);
   if (row >= 0) gSubScreen = row;
   if (!gLeftClick) return;
-  WaitForButtonRelease();
+  if (!WaitForButtonRelease()) return;
 
   if (gHoveredHotspot == kKeepPlaying) {
     KeepPlaying();
