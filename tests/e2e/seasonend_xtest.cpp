@@ -2,8 +2,8 @@
 // clicks, read back from screenshots with tesseract: the season-end summary, a click to the offers, a
 // row selected with its terms, the offer accepted, and the new season's first day with its popup.
 //
-// The program's copy gets first divisions of six teams (the other clubs play in the second
-// divisions), so that a season is ten league days; everything else is the shipped world.
+// The program's copy gets first divisions of four teams (the other clubs play in the second
+// divisions), so that a season is six league days; everything else is the shipped world.
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -20,9 +20,9 @@ using e2e::Program;
 using e2e::Reader;
 using namespace std::chrono_literals;
 
-constexpr int kFirstDivisionTeams = 6;
+constexpr int kFirstDivisionTeams = 4;
 
-// Moves every club after the first six of its nation's first division into the second division (the
+// Moves every club after the first kFirstDivisionTeams of its nation's first division into the second division (the
 // file names a club's Nation before its Division).
 void ShrinkFirstDivisions(const e2e::fs::path& teamsFile) {
   std::ifstream in(teamsFile, std::ios::binary);
