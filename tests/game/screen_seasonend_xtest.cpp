@@ -4,12 +4,10 @@
 // Each frame is also kept as a PNG in the test's scratch folder for a look.
 #include <gtest/gtest.h>
 
-#include <new>
 #include <string>
 
 #include "game/game.h"
 #include "screens_fixture.h"
-#include "tables/font_glyphs.h"
 #include "tests/game/career_world.h"
 
 namespace {
@@ -18,12 +16,6 @@ using screens_fixture::ReadPixel;
 using screens_fixture::Rgba;
 
 namespace cw = career_world;
-
-// A file of the program's folder, named relative to the test program's folder.
-std::string ProgramFile(const char* file) {
-  std::string program = VARNHOLM_PROGRAM_DIR;
-  return "..\\" + program.substr(program.rfind('/') + 1) + "\\" + file;
-}
 
 std::string Describe(Rgba p) {
   return "(" + std::to_string(p.r) + ", " + std::to_string(p.g) + ", " + std::to_string(p.b) + ")";
@@ -45,18 +37,11 @@ int Marks(int x1, int x2, int y) {
 class SeasonEndScreen : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    window = new KDisplay;
-    ASSERT_TRUE(window->BuildWindow(640, 480, 16, 1, "Varnholm"));
+    window = screens_fixture::OpenGameWindow({{10, "office.jpg"}, {12, "endofcareer.jpg"}});
+    ASSERT_NE(window, nullptr);
     KGraphic::ChooseClearColor(0, 0, 0, 1.0f);
-    gSmallFont = new (std::nothrow) KBitmapFont(KSystem::ResolveAppPath(ProgramFile("gfx\\fonts.png").c_str()),
-                                                kSmallFontGlyphs);
   }
-  static void TearDownTestSuite() {
-    FreeAllPictureSlots();
-    delete gSmallFont;
-    gSmallFont = nullptr;
-    delete window;
-  }
+  static void TearDownTestSuite() { screens_fixture::CloseGameWindow(window); }
   void SetUp() override {
     if (!cw::LoadProgramWorld()) GTEST_SKIP() << "no generated data in " << VARNHOLM_PROGRAM_DIR;
     SortNationTeamsByFame(0);
@@ -66,8 +51,6 @@ class SeasonEndScreen : public ::testing::Test {
     gPopupId = 0;
     gLeagueDay = int16_t(2 * gLeagues[0].teamCount - 1);
     gCareer.seasons[gSeasonIndex] = SeasonStatsRow{0, 31, 40, 77, 6, 3};
-    LoadPictureIntoSlot(10, ProgramFile("gfx\\office.jpg").c_str(), 0);
-    LoadPictureIntoSlot(12, ProgramFile("gfx\\endofcareer.jpg").c_str(), 0);
   }
   // One frame of the current screen, kept as a PNG.
   static void DrawFrame(const char* shot) {
