@@ -68,6 +68,7 @@ TEST(PromoteAndRelegate, TheLastPlacesGoDownTheLowestIdsComeUp) {
     std::vector<int> awayToUsa;  // teams moved into the USA's second division first
     int (*points)(int16_t);
     std::set<int16_t> down, up;
+    int16_t firstDivisionOf = 0;  // when set, only the lowest ids of that many stay in the first division
   } cases[] = {
       // Table places by points, not by id: the lowest ids have the fewest points here.
       {"an 18-team league: places 15, 16, 17 go down", 0, {}, [](int16_t t) { return int(t); },
@@ -80,12 +81,20 @@ TEST(PromoteAndRelegate, TheLastPlacesGoDownTheLowestIdsComeUp) {
        Ids({152, 153, 154})},
       {"USA exchanges three; team 174 never plays", 7, {}, [](int16_t t) { return 200 - t; },
        Ids({168, 169, 170}), Ids({171, 172, 173})},
+      {"a first division of two: never more than one goes down", 0, {}, [](int16_t t) { return int(t); },
+       Ids({1}), Ids({3}), 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     UseTeams(world_files::StandardTeams());
     for (int t : c.awayToUsa) gTeams[t].nation = 8;
     const int16_t nation = int16_t(c.league + 1);
+    if (c.firstDivisionOf > 0) {
+      int16_t kept = 0;
+      for (int16_t t : TeamsOf(nation, 1))
+        if (++kept > c.firstDivisionOf) gTeams[t].division = 2;
+      gLeagues[c.league].teamCount = c.firstDivisionOf;
+    }
     std::set<int16_t> first = TeamsOf(nation, 1), second = TeamsOf(nation, 2);
     EXPECT_EQ(RelegatedPlaces(c.league), int16_t(c.down.size()));
     EndSeasonOf(c.league, c.points);
