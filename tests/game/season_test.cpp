@@ -396,6 +396,7 @@ TEST_F(SeasonEndTest, TheSummaryIsChosenByRelegationRatingAndPlace) {
     uint8_t reportFlag;  // what the last day's report left behind
     uint8_t relegated;
     const char* start;
+    const char* ending = "";  // for the texts whose first sentence is shared
   } cases[] = {
       {2, 4, 0, 0, "That was a season to forget for the goalkeeper Test Keeper, who played poorly with an average "
                    "rating of 4. \nOne wonders how "},
@@ -403,7 +404,8 @@ TEST_F(SeasonEndTest, TheSummaryIsChosenByRelegationRatingAndPlace) {
       {2, 6, 0, 0, "That was a good season"},
       {2, 7, 0, 0, "That was a great season for the goalkeeper Test Keeper, who played very well with an average "
                    "rating of 7."},
-      {5, 4, 0, 0, "That was a season to forget for the goalkeeper Test Keeper, who played poorly"},
+      {5, 4, 0, 0, "That was a season to forget for the goalkeeper Test Keeper, who played poorly",
+       " will most likely look for another goalkeeper next season!"},
       {4, 4, 1, 0, "That was a season to forget for the goalkeeper Test Keeper, who played poorly with an average "
                    "rating of 4. \nOne wonders how "},
       {n - 3, 5, 0, 1, "That was a season to forget for Test Keeper, who played badly with an average rating of 5 "
@@ -420,6 +422,7 @@ TEST_F(SeasonEndTest, TheSummaryIsChosenByRelegationRatingAndPlace) {
     EXPECT_EQ(gUserTeamRelegated, c.relegated) << "worked out from the final table";
     std::string text = gTextBuffer;
     EXPECT_EQ(text.rfind(c.start, 0), 0u) << text;
+    EXPECT_NE(text.find(c.ending), std::string::npos) << text;
     EXPECT_NE(text.find(gTeams[gCareer.teamId].name), std::string::npos) << text;
   }
   FinishUserTeamAt(n - 1);
