@@ -477,6 +477,7 @@ TEST_F(SeasonEndTest, ManagerTextAndContractRules) {
       {0, 4, 1, 39, "The Coach of %s likes you very much but", false, 1},
       {0, 4, 1, 40, "The Coach of %s likes you very much, and", false, 1},
       {0, 3, 0, 60, "You contract with %s has expired. Unfortunately", true, -1},
+      {0, 4, 0, 60, "You contract with %s has expired. They're willing to renew it for 2 more years. ", false, 2},
       {0, 5, 0, 60, "You contract with %s has expired. They're willing to renew it for 2 more years. ", false, 2},
       {0, 7, 0, 20, "You contract with %s has expired. They're willing to renew it for 2 more years. ", false, 2},
       {0, 8, 0, 60, "You contract with %s has expired. They're willing to renew it for 3 more years. ", false, 3},
