@@ -462,6 +462,35 @@ TEST_F(SeasonEndTest, TheWorkRunsOncePerSeasonEndEvenOnF4) {
   EXPECT_EQ(gSortedCount, 700) << "the ranking is back in the list for the excerpt";
 }
 
+// The entry's only draws are the offers', after the exchange and the final ranking; entering again
+// draws nothing. The seed is one whose first draw already names an offer, so that a stray draw before
+// the offers would change them.
+TEST_F(SeasonEndTest, TheEntryDrawsOnlyTheOffers) {
+  FinishUserTeamAt(3);
+  EnterSeasonEnd();  // the world as the offers see it: tables, divisions, the final ranking
+  uint32_t seed = 1;
+  for (; seed < 1000; ++seed) {
+    SeedRandom(seed);
+    const int16_t first = int16_t(DrawRandom() % gTeamCount);
+    SeedRandom(seed);
+    DrawJobOffers();
+    if (gCareer.jobOffers[0] == first) break;
+  }
+  ASSERT_LT(seed, 1000u);
+  const std::vector<int16_t> offers(gCareer.jobOffers, gCareer.jobOffers + 5);
+  const uint32_t after = gRandomState;
+
+  world_->Restore();
+  FinishUserTeamAt(3);
+  gSeasonEndDone = 0;
+  SeedRandom(seed);
+  EnterSeasonEnd();
+  EXPECT_EQ(std::vector<int16_t>(gCareer.jobOffers, gCareer.jobOffers + 5), offers);
+  EXPECT_EQ(gRandomState, after);
+  EnterSeasonEnd();  // F4
+  EXPECT_EQ(gRandomState, after);
+}
+
 TEST_F(SeasonEndTest, ManagerTextAndContractRules) {
   const struct {
     uint8_t relegated;
