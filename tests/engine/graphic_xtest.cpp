@@ -18,6 +18,10 @@ namespace {
 
 constexpr int kScreenW = 640, kScreenH = 480;
 
+// Mesa hands a deleted texture's name out again only when asked to (other drivers do it always): the
+// binding cache must be right either way, so these tests run with names reused.
+const bool kNamesReused = setenv("force_gl_names_reuse", "true", 0) == 0;
+
 std::string TmpPath(const std::string& name) { return std::string(VARNHOLM_TEST_TMP) + "/" + name; }
 
 struct Rgba {
@@ -216,6 +220,28 @@ TEST_F(Graphic, ImportingAgainDeletesTheOldTexture) {
   delete g;
 }
 
+// OpenGL hands a deleted texture's name out again. A capture that gets the name of the picture just
+// deleted while bound must still bind its own texture before filling it, or the screen lands in no
+// texture of its own and is lost once another picture has been drawn.
+TEST_F(Graphic, ATextureDeletedWhileBoundIsNotTakenForBound) {
+  KGraphic* quad = Load(MakePicture("quad.png", 20, 20, Quadrant));
+  NewFrame();
+  KGraphic::PaintFilledRect(0, 0, 40, 40, 0, 0, 1, 1);
+  quad->PaintRegion(0, 0, 20, 20, 600, 440, 0, 0);
+  const uint32_t deleted = quad->TextureName();
+  delete quad;
+  KGraphic shot;
+  ASSERT_TRUE(shot.CaptureBackBuffer());
+  EXPECT_EQ(shot.TextureName(), deleted) << "the driver gave the name out again, as the case needs";
+  KGraphic* white = Load(MakePicture("white.png", 4, 4, [](int, int) { return Rgba{255, 255, 255, 255}; }));
+  NewFrame();
+  white->PaintRegion(0, 0, 4, 4, 300, 300, 0, 0);
+  shot.PaintRegion(0, 0, kScreenW, kScreenH, 0, 0, 0, 0);
+  ExpectColor(ScreenPixel(10, 10), {0, 0, 255, 255});
+  ExpectColor(ScreenPixel(100, 100), {0, 0, 0, 255});
+  delete white;
+}
+
 TEST_F(Graphic, ConstructionBeforeTheScreenSizeAlerts) {
   static std::vector<std::string> alerts;
   alerts.clear();
@@ -408,6 +434,10 @@ TEST_F(Graphic, CaptureTakesAScreenSizedTexture) {
     EXPECT_EQ(shot.TextureHeight(), c.th);
     EXPECT_EQ(shot.PictureWidth(), c.w);
     EXPECT_EQ(shot.PictureHeight(), c.h);
+    // Capturing again replaces the texture instead of keeping the first one alive beside it.
+    const uint32_t first = shot.TextureName();
+    EXPECT_TRUE(shot.CaptureBackBuffer());
+    EXPECT_TRUE(shot.TextureName() == first || !glIsTexture(first));
     KGraphic::SetScreenSize(kScreenW, kScreenH, 32);
   }
 }
