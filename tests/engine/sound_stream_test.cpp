@@ -147,6 +147,10 @@ TEST_F(SoundStream, EndStreamingLeavesAnythingButAStreamAlone) {
   ASSERT_NE(p, nullptr);
   EXPECT_EQ(std::memcmp(p, pcm.data(), pcm.size()), 0);  // the sample is not silenced
   SndBuf_Unlock(music->Voice(0), const_cast<uint8_t*>(p));
+  // Nor does a start make the sample's first voice a stream that plays looped for ever.
+  music->BeginStreaming(1);
+  EXPECT_EQ(music->State(), KSoundState::SampleReady);
+  EXPECT_FALSE(SndBuf_IsLooping(music->Voice(0)));
 }
 
 TEST_F(SoundStream, OpensSilentAndStoppedInTheStreamsFormat) {
