@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "engine/logset.h"
 
 #include "platform/platform.h"
@@ -171,6 +173,60 @@ TEST_F(KSystemWholeFile, TheNewFileKeepsTheOldOnesPermissions) {
   fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write);
   ASSERT_TRUE(KSystem::WriteFileWhole(target.c_str(), "b", 1));
   EXPECT_EQ(fs::status(target).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+}
+
+// The desktop's opener gets the target as its one argument, whatever the target holds, and openers
+// that have finished are collected instead of being left behind as zombies.
+TEST(KSystemShell, TheTargetIsTheOpenersOneArgumentAndFinishedOpenersAreCollected) {
+  const fs::path bin = fs::path(VARNHOLM_TEST_TMP) / "opener";
+  fs::remove_all(bin);
+  fs::create_directories(bin);
+  const fs::path script = bin / "xdg-open";
+  if (FILE* f = std::fopen(script.c_str(), "w")) {
+    std::fputs("#!/bin/sh\nprintf '%s\\n' \"$#\" \"$1\" > \"$0.$$.tmp\" && mv \"$0.$$.tmp\" \"$0.$$\"\n", f);
+    std::fclose(f);
+  }
+  fs::permissions(script, fs::perms::owner_all);
+  const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
+  setenv("PATH", (bin.string() + ":" + path).c_str(), 1);
+  // Children of this test that have ended and wait to be collected.
+  auto zombies = [] {
+    int count = 0;
+    for (const auto& entry : fs::directory_iterator("/proc")) {
+      const std::string stat = ReadAll(entry.path() / "stat");
+      const size_t close = stat.rfind(')');
+      char state = 0;
+      int parent = 0;
+      if (close != std::string::npos && std::sscanf(stat.c_str() + close + 1, " %c %d", &state, &parent) == 2 &&
+          parent == getpid() && state == 'Z')
+        ++count;
+    }
+    return count;
+  };
+  const std::string targets[] = {"http://example.invalid/a b?c=1&d=2", "save\\slot1; rm -rf x", "$(id) `id` 'q'"};
+  for (const std::string& target : targets) {
+    EXPECT_GT(KSystem::OpenInShell(target.c_str(), 1), 32) << target;  // started
+    // Its answer, once it has finished.
+    std::string said;
+    for (int i = 0; i < 500 && said.empty(); ++i) {
+      for (const auto& entry : fs::directory_iterator(bin))
+        if (entry.path().extension() != ".tmp" && entry.path() != script) {
+          said = ReadAll(entry.path());
+          fs::remove(entry.path());
+        }
+      if (said.empty()) Sys_SleepMs(10);
+    }
+    EXPECT_EQ(said, "1\n" + target + "\n");
+    for (int i = 0; i < 200 && zombies() == 0; ++i) Sys_SleepMs(10);  // it has ended
+  }
+  // Each start collected the openers before it: only the last one still waits.
+  EXPECT_EQ(zombies(), 1);
+  // No opener to be found, or nothing to open: the shell's small error numbers.
+  setenv("PATH", bin.string().c_str(), 1);
+  fs::remove(script);
+  EXPECT_LE(KSystem::OpenInShell("http://example.invalid/", 0), 32);
+  EXPECT_LE(KSystem::OpenInShell("", 0), 32);
+  setenv("PATH", path.c_str(), 1);
 }
 
 TEST(KSystemCalendar, YearOfTheLocalCalendar) {
