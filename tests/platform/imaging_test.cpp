@@ -125,6 +125,13 @@ Bytes MakeBmp24(bool topDown) {
   return b;
 }
 
+// The kit's 32-bit BMP of the test picture with every fourth byte 0, as writers without alpha leave it.
+Bytes Bmp32WithoutAlpha() {
+  Bytes b = Encode(ImgType::Bmp);
+  for (size_t i = 54 + 3; i < b.size(); i += 4) b[i] = 0;
+  return b;
+}
+
 Bytes PcxHeader(int planes, int bytesPerLine) {
   Bytes h(128, 0);
   h[0] = 0x0A, h[1] = 5, h[2] = 1, h[3] = 8;
@@ -223,6 +230,7 @@ TEST(Imaging, EveryReaderDecodesTheTestPictureUpright) {
       {"bmp 24 bottom-up", MakeBmp24(false), ImgType::Bmp, 0, false, 24},
       {"bmp 24 top-down", MakeBmp24(true), ImgType::Bmp, 0, false, 24},
       {"bmp 32 written by the kit", Encode(ImgType::Bmp), ImgType::Bmp, 0, true, 32},
+      {"bmp 32 whose fourth bytes are all 0 is opaque", Bmp32WithoutAlpha(), ImgType::Bmp, 0, false, 32},
       {"png written by the kit", Encode(ImgType::Png), ImgType::Png, 0, true, 32},
       {"jpeg written by the kit", Encode(ImgType::Jpeg), ImgType::Jpeg, 40, false, 24},
       {"pcx 24", MakePcx24(), ImgType::Pcx, 0, false, 24},
