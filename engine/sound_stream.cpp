@@ -137,7 +137,9 @@ bool KSound::LaunchStreamThread() {
 void KSound::HaltStreamThread() {
   threadReady = 0;
   stopRequested = 1;
-  if (voices[0] && isMusic == 1) {
+  // The stream buffer falls silent before the wait for the thread, also when a sample load has
+  // already marked the object as no longer music.
+  if (voices[0] && decoderOpen) {
     SndBuf_Stop(voices[0]);
     SndBuf_SetPosition(voices[0], 1);
   }
