@@ -815,7 +815,8 @@ int16_t UserMatchSide();
 // choose. True when the half or the match ended in this frame (its drawing ends there, no save).
 bool RunMatchClock();
 // The time the game stood still behind another window is added to the match's stamps (the clock's
-// gPhaseTimer, the blink's gBlinkTimer), so that nothing runs on over it; each frame, first.
+// gPhaseTimer, the blink's gBlinkTimer, the arcade save's gGlovesTimer), so that nothing runs on over
+// it; each frame, first.
 void HoldMatchTimersOverWaits();
 // Milliseconds of the match's clock (KSystem::ReadClockMs, or the test's).
 uint32_t ReadMatchClockMs();
@@ -844,18 +845,48 @@ void ApplySaveOutcome();
 void ResolveInstantSave();
 // The result panel of the arcade and strategic saves over the save panel.
 void DrawSaveResultPanel(SaveMode mode);
+// The pending shot's shooter's skill: his heading for a corner header, his shooting otherwise (0 for
+// a shooter who is no player).
+int16_t ShooterSkill();
+// A source rectangle of the match picture (slot 6) drawn opaque at x, y; nothing without the picture.
+void PaintMatchRegion(float left, float top, float right, float bottom, int16_t x, int16_t y);
+// A line of the saves' panels in the small font, centred between x 0 and 640; white, or black.
+void PrintCentredSmall(const char* text, int32_t y, bool black);
+constexpr int kSaveTextLimit = 129;  // a save's commentary holds at most 128 characters
 
 // ---- match_arcade.cpp: the arcade save -----------------------------------------------------------
-// The arcade save of the pending shot, every frame while it is played.
+// The arcade save of the pending shot, every frame while it is played, with the pointer read now.
 void RunArcadeSave();
-// Its clicks in the match's logic; true when one acted (the frame's logic ends).
+// The same with the pointer at x, y (read in phases 1 and 2 only): the phase's logic on the match's
+// clock, then the drawing of the phase the frame ends in.
+void RunArcadeSaveWithPointer(int16_t pointerX, int16_t pointerY);
+// Its clicks in the match's logic; true when one acted (the frame's logic ends). In phase 0 a click
+// on a speed button is left to the speed buttons.
 bool UpdateArcadeSaveClicks();
+// The shot's Save Difficulty (10..99), its flight counter and the ball's start and target, with their
+// draws in order; the ball at zoom 5 and opacity 0.
+void WorkOutArcadeShot();
+// The gloves' direction in degrees for a pointer at x, y, as seen from (320, 290).
+float GlovesAngle(int16_t pointerX, int16_t pointerY);
+// The pixels of one move of the gloves (one per 14 ms) in phase 1 or 2, from the keeper's skills.
+int16_t GlovesStep(int16_t phase);
 
 // ---- match_strategic.cpp: the strategic save -----------------------------------------------------
-// The strategic save of the pending shot, every frame while it is played.
+// The strategic save of the pending shot, every frame while it is played: on its first frame the Save
+// Difficulty, then the style box (the hotspot count raised to 9 for the styles, hotspots 6 to 8) or the
+// result panel.
 void RunStrategicSave();
-// Its clicks in the match's logic; true when one acted (the frame's logic ends).
+// Its clicks in the match's logic (the style under the pointer, its choice, the closing click); true
+// when one acted (the frame's logic ends).
 bool UpdateStrategicSaveClicks();
+// The shot's Save Difficulty, 20..99: the shooter's skill and a draw, less the keeper's skill for the
+// kind of shot divided by a second draw.
+void WorkOutStrategicDifficulty();
+// The Save Difficulty that saving style 1..3 plays the shot at: 10 x style lower, at least 5.
+int16_t StyleSaveDifficulty(int16_t style);
+// The chosen style decides the shot with one draw against the game difficulty: the outcome, two
+// commentary lines (one more draw), the result panel; the hotspot count back to 6.
+void ResolveStrategicStyle(int16_t style);
 
 // ---- screen_matchreport.cpp: screen 9 ------------------------------------------------------------
 // The TV picture; the relegation mark is cleared.
@@ -1044,6 +1075,20 @@ extern int16_t gPrestigeLost;    // the Prestige Points the last goal took (old 
 
 // ---- match_arcade.cpp ----------------------------------------------------------------------------
 extern int16_t gArcadeDistance;  // gloves to ball at the end of the flight; 0 at every new shot
+extern int16_t gBallX;           // the ball's place; it is drawn 125 px right of and 130 px below it
+extern int16_t gBallY;
+extern int16_t gBallTargetX;     // where it flies to, in the same frame of reference
+extern int16_t gBallTargetY;
+extern int16_t gBallFlight;      // the flight counter: falls during the flight, rises after it
+extern float gBallScale;         // the ball's zoom, 5.0 at the start of the flight down to 1.0
+extern float gBallAlpha;         // its opacity, 0.0 at the start up to 1.0
+extern int16_t gGlovesX;         // the gloves' top-left on the screen, (320, 280) at the start
+extern int16_t gGlovesY;
+extern float gGlovesAngle;       // their direction in degrees
+extern int16_t gSavePointerX;    // the pointer as last read in phase 1 or 2
+extern int16_t gSavePointerY;
+extern uint32_t gGlovesTimer;    // ms stamp up to which the gloves' moves (after the flight, its
+                                 // steps) are made; held over waits like gPhaseTimer
 
 // ---- shell.cpp: the Engine objects every screen shares (null = missing) --------------------------
 extern KDisplay* gWindow;

@@ -50,6 +50,7 @@ void HoldMatchTimersOverWaits() {
   uint32_t waited = TakeMatchWaitMs();
   gPhaseTimer += waited;
   gBlinkTimer += waited;
+  gGlovesTimer += waited;
 }
 
 namespace {

@@ -10,19 +10,11 @@ int16_t gPrestigeLost;
 
 namespace {
 
-constexpr int kSaveTextLimit = 129;  // a save's commentary holds at most 128 characters
 constexpr int16_t kMatchPictureSlot = 6;
 
 MatchLineupEntry& UserEntry() { return gLineups[UserMatchSide()][0]; }
 
 bool IsPlayerId(int16_t p) { return p >= 0 && p < kPlayerCount; }
-
-// The shooter's skill for the kind of shot: his heading for a corner header, his shooting otherwise.
-int16_t ShooterSkill() {
-  if (!IsPlayerId(gShooter)) return 0;
-  const PlayerRecord& p = gPlayers[gShooter];
-  return gPendingShot == int16_t(ShotType::CornerHeader) ? p.heading : p.shooting;
-}
 
 // The Prestige Points a goal of band k takes: 5, 4, 3, 2 in the arcade and strategic saves (the
 // balance less 1.25 x (4 - k), truncated), 8, 6, 4, 2 in the instant save; the balance stays at least 0.
@@ -30,6 +22,14 @@ int16_t PrestigeAfterGoal(int16_t balance, int16_t k, SaveMode mode) {
   int16_t after =
       mode == SaveMode::Instant ? int16_t(balance - 2 * (4 - k)) : int16_t(double(balance) - 1.25 * (4 - k));
   return after < 0 ? int16_t(0) : after;
+}
+
+}  // namespace
+
+int16_t ShooterSkill() {
+  if (!IsPlayerId(gShooter)) return 0;
+  const PlayerRecord& p = gPlayers[gShooter];
+  return gPendingShot == int16_t(ShotType::CornerHeader) ? p.heading : p.shooting;
 }
 
 void PaintMatchRegion(float left, float top, float right, float bottom, int16_t x, int16_t y) {
@@ -42,8 +42,6 @@ void PrintCentredSmall(const char* text, int32_t y, bool black) {
   if (black) KGraphic::ChooseTint(0, 0, 0, 1.0f);
   gSmallFont->PrintCentered(text, 0, 640, y, 0);
 }
-
-}  // namespace
 
 int16_t SaveBand(int16_t saveDifficulty) { return int16_t(saveDifficulty / 25); }
 

@@ -32,11 +32,6 @@ constexpr int kFirstBenchRow = 11;
 
 // ---- Drawing helpers -----------------------------------------------------------------------------
 
-void PaintMatchRegion(float left, float top, float right, float bottom, int16_t x, int16_t y) {
-  if (KGraphic* picture = gPictureSlots[kPictureSlot].picture)
-    picture->PaintRegion(left, top, right, bottom, x, y, 0, 0);
-}
-
 // A hotspot's lit image at its place, faded to opacity alpha.
 void PaintFadedHotspot(int16_t id, float alpha) {
   KGraphic* picture = gPictureSlots[kPictureSlot].picture;
