@@ -1,7 +1,8 @@
 // match_xtest.cpp: whole matches in process on the generated world, with the window, the game's
 // pictures and fonts, a test clock and the screen's own frames: Instant throughout from the set-up
-// to the report, the same for a seed at any frame rate, the end of the match's figures, red-card bans
-// and the week without a match. Screenshots of each screen go to the test's scratch folder.
+// to the report, the same for a seed at any frame rate, the end of the match's figures, red-card bans,
+// the week without a match, and the arcade and strategic saves on the screen with the real pointer and
+// button. Screenshots of each screen go to the test's scratch folder.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -13,6 +14,7 @@
 #include "game/game.h"
 #include "tables/font_glyphs.h"
 #include "tests/game/match_world.h"
+#include "tests/game/screens_fixture.h"
 #include "tests/game/world_files.h"
 
 namespace {
@@ -441,6 +443,124 @@ TEST_F(MatchPlay, ThePanelShowsAShortSideAndTheCardsAsExpected) {
   Frame(14);
   Shot("panel");
   SUCCEED() << "see panel.png";
+}
+
+// A shot of the opponent's forward at the user's goal, as the minute events leave it, at slow speed.
+void ShootAtUser(ShotType type) {
+  int16_t side = int16_t(1 - UserMatchSide());
+  gShooter = gLineups[side][9].player;
+  gShooterSide = side;
+  gPendingShot = int16_t(type);
+  gSavePhase = 0;
+  gSaveDifficulty = 0;
+  gArcadeDistance = 0;
+  gMatchSpeed = int16_t(MatchSpeed::Slow);
+  gSubScreen = 20;
+}
+
+TEST_F(MatchPlay, AnArcadeSaveOnTheScreenFollowsTheRealPointer) {
+  namespace sf = screens_fixture;
+  StartCareer(41);
+  EnterMatch();
+  ShootAtUser(ShotType::SideAttack);
+  gBlinkOn = 1;
+  gBlinkTimer = mw::gNow;
+  Frame(14);
+  Shot("arcade-0-hint");
+  ASSERT_EQ(gSavePhase, 0);
+  ASSERT_GE(gSaveDifficulty, 10);
+  ClickButton(0);
+  ASSERT_EQ(gSavePhase, 1);
+  // The gloves (3 px a move for these skills) chase the pointer from (320, 280).
+  sf::MovePointer(200, 330);
+  for (int frame = 0; frame < 30; ++frame) Frame(14);
+  Shot("arcade-1-gloves");
+  EXPECT_EQ(gGlovesX, 320 - 30 * 3);
+  EXPECT_NEAR(gGlovesY, 330, 3) << "at the pointer, or one step past it and back";
+  sf::MovePointer(420, 150);
+  for (int frame = 0; frame < 30; ++frame) Frame(14);
+  EXPECT_EQ(gGlovesX, 320);
+  EXPECT_LT(gGlovesY, 280);
+  // The user keeps the pointer where the gloves meet the ball: a save.
+  auto followBall = [] { sf::MovePointer(gBallX + 115, gBallY + 120); };
+  while (gSavePhase == 1) {
+    followBall();
+    Frame(14);
+  }
+  for (int frame = 0; frame < 8; ++frame) {
+    followBall();
+    Frame(14);
+  }
+  Shot("arcade-2-flight");
+  while (gSavePhase == 2) {
+    followBall();
+    Frame(14);
+  }
+  EXPECT_LT(gArcadeDistance, 28);
+  for (int frame = 0; frame < 12; ++frame) Frame(14);
+  Shot("arcade-3-after");
+  while (gSavePhase == 3) Frame(14);
+  EXPECT_LE(gPrestigeStep, 0) << "saved";
+  gBlinkOn = 1;
+  gBlinkTimer = mw::gNow;
+  Frame(14);
+  Shot("arcade-4-result");
+  ClickButton(0);
+  EXPECT_EQ(gPendingShot, 0);
+  Frame(700);
+  EXPECT_EQ(gSubScreen, 21) << "the clock goes on";
+}
+
+TEST_F(MatchPlay, TheGlovesTimeStartsWhenTheButtonIsUp) {
+  namespace sf = screens_fixture;
+  StartCareer(42);
+  EnterMatch();
+  ShootAtUser(ShotType::FreeKick);
+  Frame(14);
+  ASSERT_EQ(gSavePhase, 0);
+  SetMatchClockForTests(nullptr, mw::TakeTestWait);  // the real clock, which runs while the button is held
+  uint32_t pressed = KSystem::ReadClockMs();
+  sf::PressLeftButton(600);
+  gHoveredHotspot = 0;
+  gLeftClick = 1;
+  UpdateMatchScreenOnInput();
+  gLeftClick = 0;
+  sf::AwaitLeftButtonUp();
+  EXPECT_EQ(gSavePhase, 1);
+  EXPECT_GE(gPhaseTimer - pressed, 500u) << "the 1.5 s start at the release";
+  EXPECT_EQ(gGlovesTimer, gPhaseTimer);
+}
+
+TEST_F(MatchPlay, AStrategicSaveOnTheScreenOffersThreeStylesAndAClickDecides) {
+  StartCareer(43);
+  gPrefs.arcadeSaves = 0;
+  EnterMatch();
+  ShootAtUser(ShotType::CornerHeader);
+  Frame(14);
+  ASSERT_EQ(gSavePhase, 1);
+  EXPECT_EQ(gHotspotCount, 9);
+  // The pointer over the second row lights its button.
+  gMouseX = 300;
+  gMouseY = 240;
+  gLeftClick = 0;
+  UpdateMatchScreenOnInput();
+  EXPECT_EQ(gHoveredHotspot, 7);
+  Frame(14);
+  Shot("strategic-1-styles");
+  int16_t offered = gSaveDifficulty;
+  gLeftClick = 1;
+  UpdateMatchScreenOnInput();
+  gLeftClick = 0;
+  EXPECT_EQ(gSavePhase, 2);
+  EXPECT_EQ(gSaveDifficulty, offered - 20 < 5 ? 5 : offered - 20);
+  EXPECT_EQ(gHotspotCount, 6);
+  gHoveredHotspot = 0;  // the screen machine's hover no longer sees the styles
+  gBlinkOn = 1;
+  gBlinkTimer = mw::gNow;
+  Frame(14);
+  Shot("strategic-2-result");
+  ClickButton(0);
+  EXPECT_EQ(gPendingShot, 0);
 }
 
 }  // namespace
