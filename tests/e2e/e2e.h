@@ -219,17 +219,48 @@ inline ImgImage* TakeScreenshot(Program& program, const char* keepAs) {
   return image;
 }
 
+// F12 in the game window without the waits a person would take, in two steps so that the test can go
+// on between them: a short press (the game writes the frame it shows at that moment), then the file
+// read as soon as it is whole (null if none came). A PNG copy stays in the program's folder under keepAs.
+inline void PressScreenshotKey(Program& program) {
+  fs::remove(program.Folder() / "screenshot.jpg");
+  Run("xdotool keydown F12");
+  std::this_thread::sleep_for(40ms);
+  Run("xdotool keyup F12");
+}
+inline ImgImage* CollectScreenshot(Program& program, const char* keepAs) {
+  fs::path shot = program.Folder() / "screenshot.jpg";
+  std::uintmax_t size = 0;
+  bool whole = WaitFor(
+      [&] {
+        std::error_code error;
+        std::uintmax_t now = fs::file_size(shot, error);
+        if (error || now == 0) return false;
+        bool same = now == size;
+        size = now;
+        return same;
+      },
+      5s);
+  if (!whole) return nullptr;
+  ImgImage* image = Img_LoadFile(shot.c_str(), ImgType::Jpeg);
+  if (image) Img_Save(image, (program.Folder() / keepAs).c_str(), ImgType::Png);
+  return image;
+}
+
 // The text tesseract reads in a rectangle of a screenshot (screen pixels, right and bottom excluded):
 // the rectangle is scaled 3x without smoothing and turned into dark print on light grey, which the
-// game's pixel fonts read well as. Lines are joined by single spaces.
-inline std::string ReadText(const ImgImage* shot, int left, int top, int right, int bottom, const fs::path& scratch) {
+// game's pixel fonts read well as (light print is inverted; dark print, lightPrint false, is kept).
+// Lines are joined by single spaces.
+inline std::string ReadText(const ImgImage* shot, int left, int top, int right, int bottom, const fs::path& scratch,
+                            bool lightPrint = true) {
   const int scale = 3, w = (right - left) * scale, h = (bottom - top) * scale;
   std::vector<uint8_t> bgra(size_t(w) * h * 4);
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) {
       uint8_t p[4] = {};
       Img_GetPixel(shot, left + x / scale, Img_Height(shot) - 1 - (top + y / scale), p);
-      uint8_t grey = uint8_t(255 - (p[0] * 3 + p[1] * 6 + p[2]) / 10);
+      uint8_t luminance = uint8_t((p[0] * 3 + p[1] * 6 + p[2]) / 10);
+      uint8_t grey = lightPrint ? uint8_t(255 - luminance) : luminance;
       uint8_t* q = &bgra[(size_t(y) * w + x) * 4];
       q[0] = q[1] = q[2] = grey;
       q[3] = 255;
@@ -265,8 +296,15 @@ class Reader {
   }
   // The last screenshot, null before the first.
   const ImgImage* Image() const { return shot_; }
-  std::string Read(int left, int top, int right, int bottom) {
-    std::string text = ReadText(shot_, left, top, right, bottom, program_.Folder() / "ocr.png");
+  // A screenshot in two steps: the key (the frame of this moment), then the file.
+  void PressShotKey() { PressScreenshotKey(program_); }
+  bool CollectShot(const char* keepAs) {
+    Img_Free(shot_);
+    shot_ = CollectScreenshot(program_, keepAs);
+    return shot_ != nullptr;
+  }
+  std::string Read(int left, int top, int right, int bottom, bool lightPrint = true) {
+    std::string text = ReadText(shot_, left, top, right, bottom, program_.Folder() / "ocr.png", lightPrint);
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return char(std::tolower(c)); });
     return text;
   }
@@ -277,6 +315,164 @@ class Reader {
 };
 
 inline bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+// The number the text holds, -1 without one.
+inline int NumberIn(const std::string& text) {
+  for (size_t i = 0; i < text.size(); ++i)
+    if (std::isdigit(static_cast<unsigned char>(text[i]))) return std::atoi(text.c_str() + i);
+  return -1;
+}
+
+// A rectangle of the screen: right and bottom excluded.
+struct Area {
+  int left, top, right, bottom;
+};
+
+// The match screen's places.
+constexpr Area kCommentary = {20, 396, 620, 446};
+constexpr Area kMinute = {300, 44, 336, 68};
+constexpr Area kHomeScore = {0, 10, 40, 44}, kAwayScore = {600, 10, 640, 44};
+constexpr int kNextMatchX = 551, kNextMatchY = 116;
+constexpr int kPauseX = 197, kSlowX = 276, kFastX = 372, kInstantX = 453, kButtonsY = 463;
+constexpr int kContinueX = 312, kContinueY = 464;
+
+// Where a screenshot differs from a picture of the program's folder drawn at its place: the pixels of
+// the area whose colour differs by more than a JPEG's noise in some channel, and their centre.
+struct Difference {
+  int pixels = 0;
+  double x = 0, y = 0;
+};
+inline Difference DifferenceFrom(const ImgImage* shot, const ImgImage* picture, int pictureX, int pictureY,
+                                 int atX, int atY, Area area) {
+  Difference d;
+  if (!shot || !picture) return d;
+  for (int y = area.top; y < area.bottom; ++y)
+    for (int x = area.left; x < area.right; ++x) {
+      uint8_t a[4] = {}, b[4] = {};
+      if (!Img_GetPixel(shot, x, Img_Height(shot) - 1 - y, a)) continue;
+      int px = pictureX + x - atX, py = pictureY + y - atY;
+      if (!Img_GetPixel(picture, px, Img_Height(picture) - 1 - py, b)) continue;
+      int most = 0;
+      for (int c = 0; c < 3; ++c) most = std::max(most, std::abs(int(a[c]) - int(b[c])));
+      if (most <= 60) continue;
+      ++d.pixels;
+      d.x += x;
+      d.y += y;
+    }
+  if (d.pixels > 0) {
+    d.x /= d.pixels;
+    d.y /= d.pixels;
+  }
+  return d;
+}
+
+// The result panel of an arcade or strategic save in a screenshot: its save or its goal picture of the
+// match picture shows between its texts, all but a few pixels.
+enum class SaveResult { None, Save, Goal };
+inline SaveResult SaveResultShown(const ImgImage* shot, const ImgImage* matchPicture) {
+  constexpr Area kPicture = {200, 150, 440, 270};
+  const int size = (kPicture.right - kPicture.left) * (kPicture.bottom - kPicture.top);
+  if (DifferenceFrom(shot, matchPicture, 0, 760, 187, 129, kPicture).pixels < size / 12) return SaveResult::Save;
+  if (DifferenceFrom(shot, matchPicture, 268, 760, 187, 129, kPicture).pixels < size / 12) return SaveResult::Goal;
+  return SaveResult::None;
+}
+
+// The match screen read from screenshots.
+class MatchScreens {
+ public:
+  MatchScreens(Program& program, std::string window) : reader_(program), window_(std::move(window)) {}
+
+  bool Shoot(const char* keepAs) { return reader_.Shoot(keepAs); }
+  void PressShotKey() { reader_.PressShotKey(); }
+  bool CollectShot(const char* keepAs) { return reader_.CollectShot(keepAs); }
+  std::string Read(Area a, bool lightPrint = true) { return reader_.Read(a.left, a.top, a.right, a.bottom, lightPrint); }
+  const ImgImage* Image() const { return reader_.Image(); }
+
+  // Screenshots until the text read in the area passes the test or the time is up; the last text.
+  template <typename Test>
+  std::string AwaitText(const char* keepAs, Area a, Test passes, std::chrono::milliseconds limit, bool* passed) {
+    std::string text;
+    *passed = WaitFor(
+        [&] {
+          if (!Shoot(keepAs)) return false;
+          text = Read(a);
+          return passes(text);
+        },
+        limit);
+    return text;
+  }
+
+  // A click whose effect shows in the area; repeated when a busy machine's frames missed it.
+  template <typename Test>
+  std::string ClickUntil(int x, int y, const char* keepAs, Area a, Test passes, bool* passed) {
+    std::string text;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+      ClickAt(window_, x, y);
+      PointAt(window_, 620, 240);  // off the buttons, so that none shows lit
+      text = AwaitText(keepAs, a, passes, 5s, passed);
+      if (*passed) break;
+    }
+    return text;
+  }
+
+  // On the main screen: the name of the user's team, "" when it cannot be read.
+  std::string ReadUserTeam() {
+    PointAt(window_, 620, 20);
+    if (!Shoot("main.png")) return "";
+    std::string team = Read({10, 328, 321, 350});  // "team: <name> (germany)"
+    size_t from = team.find("team: "), to = team.find(" (germany)");
+    EXPECT_TRUE(from != std::string::npos && to != std::string::npos && to > from) << team;
+    if (from == std::string::npos || to == std::string::npos || to <= from) return "";
+    return team.substr(from + 6, to - from - 6);
+  }
+
+  // From the main screen of a new career's first week: the tutorial closed, the warning about unspent
+  // Training Points closed, then the match opens before kick-off. False when it did not.
+  bool OpenFirstMatch() {
+    ClickAt(window_, 200, 150);
+    ClickAt(window_, kNextMatchX, kNextMatchY);
+    ClickAt(window_, 200, 150);
+    bool passed = false;
+    ClickUntil(
+        kNextMatchX, kNextMatchY, "match-start.png", kCommentary,
+        [](const std::string& t) { return Has(t, "pause - stop the match"); }, &passed);
+    return passed;
+  }
+
+  // Full time on the screen (the last screenshot shows it): continue, then the report that tells the
+  // result of the user's team (at home or away); its click returns to the main screen of the next
+  // league day. Failures are reported; false when a screen did not come.
+  bool EndMatchOnTheReport(bool atHome, int leagueDayAfter) {
+    int homeGoals = NumberIn(Read(kHomeScore));
+    int awayGoals = NumberIn(Read(kAwayScore));
+    EXPECT_GE(homeGoals, 0);
+    EXPECT_GE(awayGoals, 0);
+    int own = atHome ? homeGoals : awayGoals, other = atHome ? awayGoals : homeGoals;
+    const char* result = own > other ? "win" : own == other ? "draw" : "lost";
+    // The report tells the result (the headline takes its turns every 5 s).
+    bool passed = false;
+    auto skipLine = [](const std::string& t) { return Has(t, "click mouse to skip"); };
+    ClickUntil(kContinueX, kContinueY, "report-open.png", {200, 416, 440, 436}, skipLine, &passed);
+    EXPECT_TRUE(passed) << "the report did not open";
+    if (!passed) return false;
+    auto tellsTheResult = [&](const std::string& t) {
+      bool won = Has(t, "win") || Has(t, "won") || Has(t, "victory");
+      return Has(t, "goalkeeper hans") && (std::string(result) == "win" ? won : Has(t, result));
+    };
+    std::string report = AwaitText("report.png", {116, 314, 524, 400}, tellsTheResult, 15s, &passed);
+    EXPECT_TRUE(passed) << report << " (expected: " << result << " " << homeGoals << "-" << awayGoals << ")";
+    // Its click: the main screen of the next league day.
+    std::string day = "current league day: " + std::to_string(leagueDayAfter);
+    std::string seen = ClickUntil(
+        320, 240, "main-after.png", {10, 444, 321, 466}, [&](const std::string& t) { return Has(t, day); }, &passed);
+    EXPECT_TRUE(passed) << seen;
+    return passed;
+  }
+
+ private:
+  Reader reader_;
+  std::string window_;
+};
 
 // As a new user: the launcher in a window, then a new career of "Hans" with Handling 30 and 8 steps
 // on each other skill, in GERMANY's second weakest team. Returns the game window's id ("" if none).

@@ -1,0 +1,153 @@
+// saves_strategic_xtest.cpp: strategic saves chosen in the preferences file, then a new user's match
+// at fast speed with real clicks, read back from screenshots: a shot offers three saving styles, each
+// 10 points easier than the one above it, the row under the pointer lights up, a click on it decides
+// the shot with its commentary and result panel, and the closing click lets the clock go on.
+#include <fstream>
+
+#include "e2e.h"
+
+namespace {
+
+using namespace e2e;
+using namespace std::chrono_literals;
+
+constexpr Area kSelectLine = {120, 124, 520, 142};    // "Select your saving style for this shot" (y 130)
+constexpr Area kOpponentLine = {120, 104, 520, 122};  // "Opponent: ... skill N" (y 110)
+constexpr Area kResultPoints = {190, 312, 450, 342};  // "Prestige Points ...", black
+constexpr int kRowX = 350, kRowY[3] = {195, 255, 315};  // the three styles' rows, as the pointer meets them
+
+Area RowText(int style) { return {255, kRowY[style] - 5, 460, kRowY[style] + 13}; }
+
+// The white print in an area of a screenshot: its pixels of nearly full brightness.
+int WhitePixels(const ImgImage* shot, Area a) {
+  int count = 0;
+  for (int y = a.top; y < a.bottom; ++y)
+    for (int x = a.left; x < a.right; ++x) {
+      uint8_t p[4] = {};
+      if (Img_GetPixel(shot, x, Img_Height(shot) - 1 - y, p) && p[0] > 200 && p[1] > 200 && p[2] > 200) ++count;
+    }
+  return count;
+}
+
+// The preferences a player who chose strategic saves leaves behind: full volumes, full screen (the
+// new user's first launcher click turns it off), strategic saves, Medium, a first run still.
+void WriteStrategicPreferences(const fs::path& folder) {
+  uint8_t prefs[60] = {};
+  prefs[0] = 100;  // sound volume
+  prefs[2] = 100;  // music volume
+  prefs[5] = 0;    // full screen
+  prefs[7] = 0;    // strategic saves
+  prefs[10] = 1;   // Medium
+  std::ofstream(folder / "prefs", std::ios::binary).write(reinterpret_cast<const char*>(prefs), sizeof prefs);
+}
+
+TEST(StrategicSaves, AShotOffersThreeStylesAndAClickOnOneDecidesIt) {
+  Program program("strategic");
+  WriteStrategicPreferences(program.Folder());
+  std::string window = StartNewCareerAsNewUser(program);
+  ASSERT_FALSE(window.empty());
+  MatchScreens screens(program, window);
+  std::string team = screens.ReadUserTeam();
+  ASSERT_FALSE(team.empty());
+  ImgImage* matchPicture = Img_LoadFile((program.Folder() / "gfx" / "match.jpg").c_str(), ImgType::Jpeg);
+  ASSERT_NE(matchPicture, nullptr);
+
+  // Fast until a shot at his goal; a match without one (about one in ten) gives way to the next.
+  bool offered = false, passed = false;
+  bool atHome = false;
+  for (int match = 0; match < 3 && !offered; ++match) {
+    SCOPED_TRACE("match " + std::to_string(match + 1));
+    ASSERT_TRUE(screens.OpenFirstMatch()) << "the match did not open";
+    atHome = screens.Read({40, 14, 296, 42}) == team;
+    auto running = [](int after) { return [after](const std::string& t) { return NumberIn(t) > after; }; };
+    screens.ClickUntil(kFastX, kButtonsY, "strategic-kickoff.png", kMinute, running(0), &passed);
+    ASSERT_TRUE(passed) << "the clock did not start";
+    bool halfTime = false, fullTime = false;
+    for (int look = 0; look < 2000 && !offered && !fullTime; ++look) {
+      ASSERT_TRUE(screens.Shoot("strategic-play.png"));
+      if (Has(screens.Read(kSelectLine), "select your saving style")) {
+        offered = true;
+        break;
+      }
+      std::string commentary = screens.Read(kCommentary);
+      if (!halfTime && Has(commentary, "end of the first half")) {
+        halfTime = true;
+        screens.ClickUntil(kFastX, kButtonsY, "strategic-second-half.png", kMinute, running(45), &passed);
+      }
+      fullTime = Has(commentary, "the match has ended");
+    }
+    if (!offered) {
+      ASSERT_TRUE(fullTime);
+      ASSERT_TRUE(screens.EndMatchOnTheReport(atHome, match + 2));
+    }
+  }
+  ASSERT_TRUE(offered) << "three matches without a shot at his goal";
+
+  // The style box: the opponent's skill and three rows, each 10 easier than the one above (5 at least).
+  std::string opponent = screens.Read(kOpponentLine);
+  EXPECT_TRUE(Has(opponent, "opponent:") && Has(opponent, "skill")) << opponent;
+  int rows[3];
+  for (int style = 0; style < 3; ++style) {
+    std::string row = screens.Read(RowText(style), false);
+    EXPECT_TRUE(Has(row, "save difficulty")) << row;
+    rows[style] = NumberIn(row);
+  }
+  EXPECT_GE(rows[0], 10);
+  EXPECT_EQ(rows[1], std::max(rows[0] - 10, 5)) << rows[0] << " " << rows[1] << " " << rows[2];
+  EXPECT_EQ(rows[2], std::max(rows[1] - 10, 5)) << rows[0] << " " << rows[1] << " " << rows[2];
+  int minute = NumberIn(screens.Read(kMinute));
+  int homeGoals = NumberIn(screens.Read(kHomeScore)), awayGoals = NumberIn(screens.Read(kAwayScore));
+
+  // The pointer on the second style: its row turns white.
+  PointAt(window, kRowX, kRowY[1]);
+  std::this_thread::sleep_for(200ms);
+  ASSERT_TRUE(screens.Shoot("strategic-hover.png"));
+  std::string lit = screens.Read(RowText(1));
+  EXPECT_TRUE(Has(lit, "save difficulty")) << lit;
+  EXPECT_EQ(NumberIn(lit), rows[1]);
+  EXPECT_GT(WhitePixels(screens.Image(), RowText(1)), 60) << "the hovered row in white";
+  EXPECT_LT(WhitePixels(screens.Image(), RowText(0)), 10) << "the others in black";
+  EXPECT_LT(WhitePixels(screens.Image(), RowText(2)), 10) << "the others in black";
+
+  // A click on it decides the shot: the result panel and the commentary agree, and so does the score.
+  SaveResult result = SaveResult::None;
+  for (int attempt = 0; attempt < 3 && result == SaveResult::None; ++attempt) {
+    ClickAt(window, kRowX, kRowY[1]);
+    PointAt(window, 620, 240);
+    WaitFor(
+        [&] {
+          if (!screens.Shoot("strategic-result.png")) return false;
+          result = SaveResultShown(screens.Image(), matchPicture);
+          return result != SaveResult::None;
+        },
+        5s);
+  }
+  ASSERT_NE(result, SaveResult::None) << "no result panel";
+  std::string commentary = screens.Read(kCommentary);
+  std::string points = screens.Read(kResultPoints, false);
+  bool goal = result == SaveResult::Goal;
+  EXPECT_EQ(Has(commentary, "score"), goal) << commentary;
+  EXPECT_TRUE(Has(commentary, "hans")) << commentary;
+  EXPECT_TRUE(Has(points, goal ? "prestige points lost" : "prestige points gained")) << points;
+  int conceded = atHome ? NumberIn(screens.Read(kAwayScore)) - awayGoals : NumberIn(screens.Read(kHomeScore)) - homeGoals;
+  EXPECT_EQ(conceded, goal ? 1 : 0);
+
+  // The closing click: the save ends and the clock goes on.
+  for (int attempt = 0; attempt < 3 && result != SaveResult::None; ++attempt) {
+    ClickAt(window, 320, 240);
+    PointAt(window, 620, 240);
+    ASSERT_TRUE(screens.Shoot("strategic-closed.png"));
+    result = SaveResultShown(screens.Image(), matchPicture);
+  }
+  EXPECT_EQ(result, SaveResult::None) << "the result panel stayed";
+  std::string later = screens.AwaitText(
+      "strategic-clock-on.png", kMinute, [&](const std::string& t) { return NumberIn(t) > minute; }, 10s, &passed);
+  EXPECT_TRUE(passed) << "the clock stood at " << later << " after minute " << minute;
+
+  Img_Free(matchPicture);
+  EXPECT_EQ(program.Alerts(), "");
+  Program::Close(window);
+  EXPECT_EQ(program.AwaitExit(), 0);
+}
+
+}  // namespace
