@@ -19,12 +19,7 @@ using mw::Want;
 class MatchTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    SetMatchClockForTests(mw::TestClock, mw::TakeTestWait);
-    mw::gNow = 100000;
-    mw::gWaited = 0;
-    gPrefs = Preferences{};
-    gPrefs.arcadeSaves = 1;
-    gPrefs.difficulty = 1;
+    mw::UseTestClockAndPreferences(100000);
     gPhaseTimer = 0;
     gBlinkTimer = 0;
   }

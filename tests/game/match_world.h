@@ -58,6 +58,17 @@ inline uint32_t TakeTestWait() {
   return w;
 }
 
+// The match on the test clock at `now`, nothing waited behind other windows, and the preferences of
+// the saves' tests: arcade saves at Medium, every other byte 0.
+inline void UseTestClockAndPreferences(uint32_t now) {
+  SetMatchClockForTests(TestClock, TakeTestWait);
+  gNow = now;
+  gWaited = 0;
+  gPrefs = Preferences{};
+  gPrefs.arcadeSaves = 1;
+  gPrefs.difficulty = 1;
+}
+
 constexpr int16_t kHome = 1;
 constexpr int16_t kAway = 2;
 

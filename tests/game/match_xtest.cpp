@@ -195,6 +195,16 @@ class MatchPlay : public ::testing::Test {
     return played;
   }
 
+  // The result panel of a save shown in a screenshot, then the click that ends the save.
+  static void ShowResultAndClose(const std::string& shot) {
+    gBlinkOn = 1;
+    gBlinkTimer = mw::gNow;
+    Frame(14);
+    Shot(shot);
+    ClickButton(0);
+    EXPECT_EQ(gPendingShot, 0);
+  }
+
   static void Continue() {
     ClickButton(1);
     mw::gNow += 14;
@@ -501,12 +511,7 @@ TEST_F(MatchPlay, AnArcadeSaveOnTheScreenFollowsTheRealPointer) {
   Shot("arcade-3-after");
   while (gSavePhase == 3) Frame(14);
   EXPECT_LE(gPrestigeStep, 0) << "saved";
-  gBlinkOn = 1;
-  gBlinkTimer = mw::gNow;
-  Frame(14);
-  Shot("arcade-4-result");
-  ClickButton(0);
-  EXPECT_EQ(gPendingShot, 0);
+  ShowResultAndClose("arcade-4-result");
   Frame(700);
   EXPECT_EQ(gSubScreen, 21) << "the clock goes on";
 }
@@ -555,12 +560,7 @@ TEST_F(MatchPlay, AStrategicSaveOnTheScreenOffersThreeStylesAndAClickDecides) {
   EXPECT_EQ(gSaveDifficulty, offered - 20 < 5 ? 5 : offered - 20);
   EXPECT_EQ(gHotspotCount, 6);
   gHoveredHotspot = 0;  // the screen machine's hover no longer sees the styles
-  gBlinkOn = 1;
-  gBlinkTimer = mw::gNow;
-  Frame(14);
-  Shot("strategic-2-result");
-  ClickButton(0);
-  EXPECT_EQ(gPendingShot, 0);
+  ShowResultAndClose("strategic-2-result");
 }
 
 }  // namespace

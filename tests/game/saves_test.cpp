@@ -21,12 +21,7 @@ using mw::Want;
 class SavesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    SetMatchClockForTests(mw::TestClock, mw::TakeTestWait);
-    mw::gNow = 100000;
-    mw::gWaited = 0;
-    gPrefs = Preferences{};
-    gPrefs.arcadeSaves = 1;
-    gPrefs.difficulty = 1;
+    mw::UseTestClockAndPreferences(100000);
     mw::BuildTwoTeams(true);
     SetUpMatch();
     gMatchSpeed = int16_t(MatchSpeed::Slow);
@@ -56,6 +51,21 @@ class SavesTest : public ::testing::Test {
     mw::gNow += ms;
     HoldMatchTimersOverWaits();
     RunArcadeSaveWithPointer(x, y);
+  }
+
+  // The ball in a phase of the flight: its counter, zoom, opacity, place and target; the last ball step
+  // now.
+  static void PutBall(int16_t phase, int16_t flight, float scale, float alpha, int16_t x, int16_t y, int16_t targetX,
+                      int16_t targetY) {
+    gSavePhase = phase;
+    gBallFlight = flight;
+    gBallScale = scale;
+    gBallAlpha = alpha;
+    gBallX = x;
+    gBallY = y;
+    gBallTargetX = targetX;
+    gBallTargetY = targetY;
+    gPhaseTimer = mw::gNow;
   }
 
   // A click as the match's logic sees it, with the hotspot under the pointer.
@@ -266,6 +276,7 @@ TEST_F(SavesTest, TheFlightAndTheAfterFlightLastTheirSteps) {
       {"Medium, long shot at 50 or below", Difficulty::Medium, ShotType::LongShot, 0, {{49, 20, 20}}, 23, 4, false},
       {"Medium, penalty", Difficulty::Medium, ShotType::Penalty, 0, {{49, 10, 10}}, 22, -46, true},
       {"Hard, penalty above 50", Difficulty::Hard, ShotType::Penalty, 20, {{49, 10, 10}}, 21, -64, false},
+      {"a difficulty beyond Hard flies as Hard", Difficulty(5), ShotType::Penalty, 20, {{49, 10, 10}}, 21, -64, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -317,16 +328,8 @@ TEST_F(SavesTest, TheFlightAndTheAfterFlightLastTheirSteps) {
 
 TEST_F(SavesTest, ACaughtBallBouncesBackAndAMissedOneFliesOn) {
   Shoot(ShotType::LongShot);
-  gSavePhase = 3;
-  gBallFlight = 49;
-  gBallScale = 1.0f;
-  gBallAlpha = 1.0f;
-  gBallX = 100;
-  gBallY = 150;
-  gBallTargetX = 100;
-  gBallTargetY = 160;
+  PutBall(3, 49, 1.0f, 1.0f, 100, 150, 100, 160);
   gArcadeDistance = 10;
-  gPhaseTimer = mw::gNow;
   gGlovesTimer = mw::gNow + 37;
   ArcadeFrame(50, 0, 0);
   EXPECT_EQ(gBallFlight, 49) << "no step before 50 ms";
@@ -338,11 +341,8 @@ TEST_F(SavesTest, ACaughtBallBouncesBackAndAMissedOneFliesOn) {
   EXPECT_FLOAT_EQ(gBallAlpha, 0.96f);
 
   Shoot(ShotType::LongShot);
-  gSavePhase = 3;
-  gBallFlight = 40;
-  gBallY = 199;
+  PutBall(3, 40, 1.0f, 1.0f, 100, 199, 100, 160);
   gArcadeDistance = 28;
-  gPhaseTimer = mw::gNow;
   gGlovesTimer = mw::gNow + 37;
   ArcadeFrame(51 + 14 * 4, 0, 0);
   EXPECT_EQ(gBallFlight, 45);
@@ -372,16 +372,10 @@ TEST_F(SavesTest, TheOutcomeAndTheThumpGoByOneDistanceAt27And28) {
     SCOPED_TRACE(c.what);
     Shoot(ShotType::LongShot);
     gSaveDifficulty = 30;
-    gSavePhase = 2;
-    gBallFlight = 5;
-    gBallScale = 1.1f;
-    gBallAlpha = 0.95f;
-    gBallX = gBallTargetX = 100;
-    gBallY = gBallTargetY = 100;
+    PutBall(2, 5, 1.1f, 0.95f, 100, 100, 100, 100);
     gGlovesX = c.glovesX;
     gGlovesY = 220;
     gArcadeDistance = int16_t(c.glovesX - 215);
-    gPhaseTimer = mw::gNow;
     gGlovesTimer = mw::gNow + 50 - 14;  // one move in the landing frame
     int16_t voice = thump->CurrentVoice();
     ArcadeFrame(50, c.pointerX, 220);
