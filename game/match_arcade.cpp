@@ -357,7 +357,7 @@ bool UpdateArcadeSaveClicks() {
     // A speed button stays a speed button (Instant settles the shot at once); any other click starts
     // the save.
     if (gHoveredHotspot >= int16_t(MatchSpeed::Paused) && gHoveredHotspot <= int16_t(MatchSpeed::Instant)) return false;
-    WaitForButtonRelease();
+    if (!WaitForButtonRelease()) return true;  // the window was closed: the click does nothing
     PlaySound(gSoundClick);
     // The 1.5 s to place the gloves start when the button is up again.
     gPhaseTimer = ReadMatchClockMs();
@@ -366,7 +366,7 @@ bool UpdateArcadeSaveClicks() {
     return true;
   }
   if (gSavePhase == 4) {
-    WaitForButtonRelease();
+    if (!WaitForButtonRelease()) return true;  // the window was closed: the click does nothing
     PlaySound(gSoundClick);
     gPendingShot = 0;
     return true;

@@ -123,7 +123,7 @@ void RunStrategicSave() {
 
 bool UpdateStrategicSaveClicks() {
   if (gSavePhase == 2 && gLeftClick) {
-    WaitForButtonRelease();
+    if (!WaitForButtonRelease()) return true;  // the window was closed: the click does nothing
     PlaySound(gSoundClick);
     gPendingShot = 0;
     return true;
@@ -133,7 +133,7 @@ bool UpdateStrategicSaveClicks() {
     gHoveredHotspot = int16_t((gMouseY - int16_t(kBoxTop)) / kRowHeight + kFirstStyleHotspot);
   if (!gLeftClick || gHoveredHotspot < kFirstStyleHotspot || gHoveredHotspot >= kFirstStyleHotspot + kStyleCount)
     return false;
-  WaitForButtonRelease();
+  if (!WaitForButtonRelease()) return true;  // the window was closed: the click does nothing
   PlaySound(gSoundClick);
   ResolveStrategicStyle(int16_t(gHoveredHotspot - (kFirstStyleHotspot - 1)));
   return true;
