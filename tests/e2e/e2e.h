@@ -415,6 +415,17 @@ class MatchScreens {
     return text;
   }
 
+  // The match clock goes on after minute `minute`: a later minute shows, or the half ends (which sets
+  // the minute back to 45). False when it stood for 10 s.
+  bool AwaitClockAfter(int minute, const char* keepAs) {
+    return WaitFor(
+        [&] {
+          if (!Shoot(keepAs)) return false;
+          return NumberIn(Read(kMinute)) > minute || Has(Read(kCommentary), "end of the first half");
+        },
+        10s);
+  }
+
   // On the main screen: the name of the user's team, "" when it cannot be read.
   std::string ReadUserTeam() {
     PointAt(window_, 620, 20);

@@ -91,10 +91,7 @@ class ArcadeMatch {
     ASSERT_TRUE(screens_.Shoot("arcade-after.png"));
     EXPECT_GT(DifferenceFrom(screens_.Image(), match_, 0, 0, 0, 0, kPointerMargin).pixels, 20)
         << "the pointer is drawn again";
-    bool passed = false;
-    std::string later = screens_.AwaitText(
-        "arcade-clock-on.png", kMinute, [&](const std::string& t) { return NumberIn(t) > minute; }, 10s, &passed);
-    EXPECT_TRUE(passed) << "the clock stood at " << later << " after minute " << minute;
+    EXPECT_TRUE(screens_.AwaitClockAfter(minute, "arcade-clock-on.png")) << "the clock stood at minute " << minute;
     ++saves_;
   }
 
