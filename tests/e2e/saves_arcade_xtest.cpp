@@ -22,7 +22,7 @@ enum class Seen { Play, Hint, Result, HalfTime, FullTime };
 class ArcadeMatch {
  public:
   ArcadeMatch(Program& program, MatchScreens& screens, std::string window)
-      : program_(program), screens_(screens), window_(std::move(window)) {
+      : screens_(screens), window_(std::move(window)) {
     match_ = Img_LoadFile((program.Folder() / "gfx" / "match.jpg").c_str(), ImgType::Jpeg);
   }
   ~ArcadeMatch() { Img_Free(match_); }
@@ -115,7 +115,6 @@ class ArcadeMatch {
     ADD_FAILURE() << "the result panel stayed";
   }
 
-  Program& program_;
   MatchScreens& screens_;
   std::string window_;
   ImgImage* match_ = nullptr;
