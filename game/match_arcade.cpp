@@ -6,8 +6,8 @@
 // A save runs in five phases: 0 the hint until a click, 1 the gloves placed for 1.5 s, 2 the ball's
 // flight, 3 the rebound or the ball flying on, 4 the result until a click. Everything that moves does
 // so by the clock: the gloves make one move per 14 ms whatever the frame rate (so that a slow machine
-// gets the same moves), the ball a step whenever its interval has passed, the after-flight a step per
-// 14 ms once its first 50 ms are over.
+// gets the same moves), the ball a step in a frame in which its interval has passed (at most one a
+// frame), the after-flight a step per 14 ms once its first 50 ms are over.
 #include <cmath>
 #include <cstdio>
 
