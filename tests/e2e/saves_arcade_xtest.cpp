@@ -30,14 +30,21 @@ class ArcadeMatch {
 
   int Saves() const { return saves_; }
 
+  // One text is read at most: the save's while its panel is up, the commentary otherwise.
   Seen Look(const char* keepAs) {
     if (!screens_.Shoot(keepAs)) return Seen::Play;
-    if (Has(screens_.Read(kSaveLine), "remember that the gloves")) return Seen::Hint;
     if (ShowsResult()) return Seen::Result;
+    if (ShowsPanel()) return Has(screens_.Read(kSaveLine), "remember that the gloves") ? Seen::Hint : Seen::Play;
     std::string commentary = screens_.Read(kCommentary);
     if (Has(commentary, "end of the first half")) return Seen::HalfTime;
     if (Has(commentary, "the match has ended")) return Seen::FullTime;
     return Seen::Play;
+  }
+
+  // The save panel over the line-ups: its left strip, which neither the hint nor the result covers.
+  bool ShowsPanel() {
+    constexpr Area kStrip = {124, 152, 184, 378};
+    return DifferenceFrom(screens_.Image(), match_, 0, 480, 120, 100, kStrip).pixels < 600;
   }
 
   bool ShowsResult() { return SaveResultShown(screens_.Image(), match_) != SaveResult::None; }
@@ -158,6 +165,7 @@ TEST(ArcadeSaves, AWholeMatchAtSlowSpeedWithEveryShotSavedByHandEndsOnTheReport)
         fullTime = true;
         break;
       default:
+        std::this_thread::sleep_for(500ms);  // the game waits for nobody now: no need to look at once
         break;
     }
   }
