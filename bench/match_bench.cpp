@@ -6,14 +6,12 @@
 #include <benchmark/benchmark.h>
 
 #include <cstring>
-#include <string>
 #include <vector>
 
+#include "bench/bench_world.h"
 #include "game/game.h"
 
 namespace {
-
-void IgnoreAlert(const char*, const char*) {}
 
 // The match's clock, and the clock the line-ups reseed the generator from: every run plays the same.
 uint32_t gNow = 0;
@@ -38,19 +36,9 @@ struct World {
 };
 const World* StartedWorld() {
   static const World* world = []() -> const World* {
-    Sys_SetAlertRecorderForTests(IgnoreAlert);
-    KSystem::LocateAppFolder();
-    std::string folder = KSystem::AppFolder();
-    for (char& c : folder)
-      if (c == '\\') c = '/';
-    if (!LoadTeamsAndNamePoolsFrom((folder + "/../varnholm/data").c_str())) return nullptr;
+    if (!bench_world::LoadProgramData()) return nullptr;
     SetRandomClockForTests(BenchClock);
-    SeedRandom(2024);
-    StartNewCareer();
-    gCareer.leagueIndex = 0;
-    SortNationTeamsByFame(0);
-    gCareer.teamId = gSortedList[0];
-    PutUserKeeperIntoTeam();
+    bench_world::StartCareerInWeakestTeam(2024, 0);
     ComputeWorldRanking();
     auto* w = new World;
     w->career = gCareer;

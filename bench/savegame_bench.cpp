@@ -7,30 +7,19 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_world.h"
 #include "game/game.h"
 
 namespace {
-
-void IgnoreAlert(const char*, const char*) {}
 
 // A started career over the program folder's data files (beside this program's folder), saved into
 // "bench_save" here. False without the data files.
 bool StartCareer() {
   static const bool ready = [] {
-    Sys_SetAlertRecorderForTests(IgnoreAlert);
-    KSystem::LocateAppFolder();
-    std::string folder = KSystem::AppFolder();
-    for (char& c : folder)
-      if (c == '\\') c = '/';
-    if (!LoadTeamsAndNamePoolsFrom((folder + "/../varnholm/data").c_str())) return false;
-    ::mkdir((folder + "/bench_save").c_str(), 0777);
+    if (!bench_world::LoadProgramData()) return false;
+    ::mkdir((bench_world::BenchFolder() + "/bench_save").c_str(), 0777);
     SetSaveFolderForTests("bench_save");
-    SeedRandom(2024);
-    StartNewCareer();
-    gCareer.leagueIndex = 0;
-    SortNationTeamsByFame(0);
-    gCareer.teamId = gSortedList[0];
-    PutUserKeeperIntoTeam();
+    bench_world::StartCareerInWeakestTeam(2024, 0);
     return WriteSaveSlot(0);
   }();
   return ready;

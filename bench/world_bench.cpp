@@ -6,11 +6,10 @@
 #include <cstring>
 #include <string>
 
+#include "bench/bench_world.h"
 #include "game/game.h"
 
 namespace {
-
-void IgnoreAlert(const char*, const char*) {}
 
 // The program folder's data files (beside this program's folder); without them a world of the same
 // shape is built in memory.
@@ -18,14 +17,8 @@ void LoadWorld() {
   static bool loaded = false;
   if (loaded) return;
   loaded = true;
-  Sys_SetAlertRecorderForTests(IgnoreAlert);
-  KSystem::LocateAppFolder();
-  std::string folder = KSystem::AppFolder();
-  for (char& c : folder)
-    if (c == '\\') c = '/';
-  folder += "/../varnholm/data";
-  if (LoadTeamsAndNamePoolsFrom(folder.c_str())) return;
-  std::fprintf(stderr, "no data files in %s: using a built-in world\n", folder.c_str());
+  if (bench_world::LoadProgramData()) return;
+  std::fprintf(stderr, "no data files in %s/data: using a built-in world\n", bench_world::ProgramFolder().c_str());
 
   const int firstIds[9] = {0, 1, 23, 45, 67, 89, 112, 134, 155};
   for (int nation = 1; nation <= 8; ++nation) {
@@ -127,12 +120,7 @@ BENCHMARK(BM_AdvanceLeagueDay)->Unit(benchmark::kMicrosecond);
 // (resets and the eight schedules). Each run starts from the same finished season.
 void BM_SeasonEnd(benchmark::State& state) {
   LoadWorld();
-  SeedRandom(12345);
-  StartNewCareer();
-  gCareer.leagueIndex = 2;
-  SortNationTeamsByFame(2);
-  gCareer.teamId = gSortedList[0];
-  PutUserKeeperIntoTeam();
+  bench_world::StartCareerInWeakestTeam(12345, 2);
   for (int t = 1; t < gTeamCount; ++t) gTeams[t].points = int16_t((t * 37) % 90);
   static PlayerRecord players[kPlayerCount];
   static TeamRecord teams[kTeamSlots];
