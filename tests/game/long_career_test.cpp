@@ -200,13 +200,14 @@ class LongCareer : public ::testing::Test {
     ASSERT_EQ(gCurrentScreen, int16_t(ScreenId::Main));
     ASSERT_TRUE(sf::WorldKeepsItsInvariants());
     gPrefs.difficulty = int16_t(Below(3));  // as the options screen sets it
-    matchesThisSeason_ = injuredWeeksThisSeason_ = 0;
+    matchesThisSeason_ = concededThisSeason_ = injuredWeeksThisSeason_ = 0;
   }
 
   // ---- Invariants ----------------------------------------------------------------------------------
 
   // After every league day: the world's invariants, the tables the sums of the fixtures played, the
-  // season row counting the matches and the injured weeks, the career's values in their ranges.
+  // season row counting his matches, their goals and the weeks he was not fit, the career's values in
+  // their ranges.
   void CheckLeagueDay() {
     // An instant last week opens the season end, which has promoted and relegated at once.
     if (gCurrentScreen != int16_t(ScreenId::SeasonEnd)) {
@@ -215,6 +216,7 @@ class LongCareer : public ::testing::Test {
     ASSERT_TRUE(sf::TablesFollowTheirFixtures());
     const SeasonStatsRow& row = gCareer.seasons[gSeasonIndex];
     ASSERT_EQ(row.played, matchesThisSeason_) << "the season row counts the matches he played";
+    ASSERT_EQ(row.goalsConceded, concededThisSeason_) << "the season row counts the goals of his matches";
     ASSERT_EQ(row.injuries, injuredWeeksThisSeason_) << "the season row counts the weeks he was not fit";
     // A season's rating moves from 0 with his matches and stays within 2..10 once he has played.
     if (row.played > 0)
@@ -427,6 +429,7 @@ class LongCareer : public ::testing::Test {
     const FixtureDay& fixtures = gLeagues[gCareer.leagueIndex].days[day];
     ASSERT_EQ(fixtures.homeGoals[slot], home_);
     ASSERT_EQ(fixtures.awayGoals[slot], away_);
+    concededThisSeason_ += fixtures.home[slot] == gCareer.teamId ? away_ : home_;
     ++matchesThisSeason_;
     ++tally_[kMatch];
   }
@@ -480,7 +483,7 @@ class LongCareer : public ::testing::Test {
     ASSERT_GT(gCareer.contractYears, 0);
     ASSERT_TRUE(sf::WorldKeepsItsInvariants());
     ASSERT_TRUE(sf::TablesFollowTheirFixtures()) << "the new season's tables are empty";
-    matchesThisSeason_ = injuredWeeksThisSeason_ = 0;
+    matchesThisSeason_ = concededThisSeason_ = injuredWeeksThisSeason_ = 0;
     ++tally_[kSeasonEnd];
   }
 
@@ -524,7 +527,7 @@ class LongCareer : public ::testing::Test {
   std::mt19937 choices_;
   uint32_t seed_ = 0;
   uint32_t now_ = 100000;  // the new-career pages' clock
-  int matchesThisSeason_ = 0, injuredWeeksThisSeason_ = 0;
+  int matchesThisSeason_ = 0, concededThisSeason_ = 0, injuredWeeksThisSeason_ = 0;  // his season row, as played
   int16_t home_ = 0, away_ = 0;
   Tally tally_;
   std::unique_ptr<career_fixture::ScratchSaves> saves_;
