@@ -157,11 +157,13 @@ void KDisplay::PresentFrame(uint8_t waitWhileInactive, uint8_t resetView) {
   lastPresentMs = KSystem::ReadClockMs();
 
   if (waitWhileInactive && window && !Win_IsForeground()) {
-    // The whole game stands still until the window is in front again or gone.
+    // The whole game stands still until the window is in front again or gone, or until the game is
+    // asked to close: a close from the taskbar or a termination signal must not wait for the player
+    // to bring the window to the front first.
     bool outermost = !inInactiveWait;
     inInactiveWait = true;
     uint32_t waitStart = KSystem::ReadClockMs();
-    while (Win_Exists() && !Win_IsForeground()) {
+    while (Win_Exists() && !Win_IsForeground() && !quitPending) {
       WinMessage message = Win_TakeMessage(true);
       if (message != WinMessage::Quit) HandleWindowMessage(message);
     }

@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/controls.h"
@@ -235,6 +236,28 @@ TEST_F(Display, PresentWaitsWhileAnotherWindowIsInFront) {
   KDisplay::PresentFrame(0, 1);
   EXPECT_LT(int32_t(KSystem::ReadClockMs() - t0), 200);
   EXPECT_EQ(KDisplay::TakeInactiveWaitMs(), 0u) << "a present that did not wait tells no wait";
+  // A close while the game waits behind the other window (the taskbar's close, a termination
+  // signal) ends the wait at once: the game need not come to the front to be closed. The focus comes
+  // back after 3 s in any case, so that a wait that misses the close still ends.
+  const Uint32 gameWindow = SDL_GetWindowID(SDL_GL_GetCurrentWindow());
+  std::thread closer([gameWindow] {
+    SDL_Delay(300);
+    SDL_Event close{};
+    close.type = SDL_WINDOWEVENT;
+    close.window.event = SDL_WINDOWEVENT_CLOSE;
+    close.window.windowID = gameWindow;
+    SDL_PushEvent(&close);
+  });
+  ASSERT_EQ(std::system("(sleep 3; xdotool search --onlyvisible --name '^Varnholm$' windowfocus) &"), 0);
+  t0 = KSystem::ReadClockMs();
+  KDisplay::PresentFrame(1, 1);
+  presented = KSystem::ReadClockMs() - t0;
+  closer.join();
+  EXPECT_TRUE(KDisplay::HasQuitRequest());
+  EXPECT_GE(int32_t(presented), 250);
+  EXPECT_LT(int32_t(presented), 2000) << "the close waited for the window to come to the front";
+  KDisplay::TakeInactiveWaitMs();
+  if (presented < 3000) SDL_Delay(3000 - presented);  // the focus comes back before the next test's window
   SDL_DestroyWindow(other);
   delete display;
 }
