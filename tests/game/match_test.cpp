@@ -238,6 +238,36 @@ TEST_F(MatchTest, HalvesEndAfterTheirStoppageTime) {
   EXPECT_EQ(gMatchHalf, int16_t(MatchHalf::FirstHalf));
 }
 
+TEST_F(MatchTest, ATicksDrawsComeInOrderWithTheStoppageTimeLast) {
+  // The event roll (a multiple of 20: no event, and 0 if it were taken % 4), the home drift's entry
+  // with its two rolls, the away drift's entry (empty: no rolls), then the stoppage time.
+  const struct {
+    const char* what;
+    int16_t minute;
+    std::vector<Want> draws;
+    int16_t stoppage;  // the stoppage time after the tick
+  } cases[] = {
+      {"kick-off", 0, {{20, 0, 0}, {18, 5, 5}, {25, 5, 24}, {25, 5, 24}, {18, 17, 17}, {4, 2, 2}}, 2},
+      {"half time", 44, {{20, 0, 0}, {18, 5, 5}, {25, 5, 24}, {25, 5, 24}, {18, 17, 17}, {4, 3, 3}}, 3},
+      {"full time draws none", 92, {{20, 0, 0}, {18, 5, 5}, {25, 5, 24}, {25, 5, 24}, {18, 17, 17}}, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    uint32_t seed = mw::FindSeed(c.draws);
+    ASSERT_NE(seed, 0u);
+    StartMatch(true, c.minute);
+    gStoppageTime = 3;
+    if (c.minute > 45) gMatchHalf = int16_t(MatchHalf::SecondHalf);
+    if (c.minute == 44) gStoppageTime = 0;
+    gMatchSpeed = int16_t(MatchSpeed::Normal);
+    SeedRandom(seed);
+    mw::gNow += 431;
+    RunMatchClock();
+    EXPECT_EQ(gStoppageTime, c.stoppage);
+    EXPECT_EQ(gRandomState, mw::StateAfter(seed, int(c.draws.size())));
+  }
+}
+
 TEST_F(MatchTest, AShotOfAHalfsLastMinuteIsNotPlayed) {
   // The tick's event roll calls the events, and they give the away side a shot (the user at home).
   uint32_t seed = mw::FindSeed(
@@ -568,6 +598,59 @@ TEST_F(MatchTest, EachMinuteEventHasItsEffect) {
   }
 }
 
+// Every goal text and every attack text, with its names in their places.
+TEST_F(MatchTest, EveryGoalAndAttackTextNamesItsPeopleInOrder) {
+  const std::vector<Want> quiet = {kAwayQuiet, kAwayQuiet, kAnyTactical, kAnyTactical};
+  const struct {
+    bool userAtHome;
+    std::vector<Want> draws;  // after the quiet ones
+    std::string text;         // @: the scorer or shooter (squad slot 3 of his side)
+  } cases[] = {
+      {true, {{100, 0, 12}, {22, 3, 3}, {45, 0, 44}, {40, 0, 4}, {5, 0, 0}, {99, 0, 90}},
+       "@ moves forward to the goal... he prepares to shoot ... and it's a magnificent goal!"},
+      {true, {{100, 0, 12}, {22, 3, 3}, {45, 0, 44}, {40, 0, 4}, {5, 1, 1}, {99, 0, 90}},
+       "The referee assign a free-kick for your team! @ takes it... he shoots ... and it's a fantastic goal!"},
+      {true, {{100, 0, 12}, {22, 3, 3}, {45, 0, 44}, {40, 0, 4}, {5, 2, 2}, {99, 0, 90}},
+       "@ dribbles past a defender... and then another one! Only the goalkeeper is left to beat... and he scores!"},
+      {true, {{100, 0, 12}, {22, 3, 3}, {45, 0, 44}, {40, 0, 4}, {5, 4, 4}, {99, 0, 90}},
+       "Corner kick for Home Town...the ball goes in the area... and @ scores with a perfect heading shot!"},
+      {false, {{100, 94, 99}, {22, 3, 3}, {5, 0, 4}, {40, 0, 4}, {5, 1, 1}, {99, 0, 90}},
+       "The referee assign a free-kick for your team! @ takes it... the ball goes past the barrier and it's a goal!"},
+      {false, {{100, 94, 99}, {22, 3, 3}, {5, 0, 4}, {40, 0, 4}, {5, 2, 2}, {99, 0, 90}},
+       "@ runs upfield too fast for the Home Town defenders! Only the goalkeeper is left to beat... and he scores!"},
+      {false, {{100, 94, 99}, {22, 3, 3}, {5, 0, 4}, {40, 0, 4}, {5, 3, 3}, {99, 0, 90}},
+       "@ shoots from distance! Oh what a goal!... the Home Town's goalkeeper didn't move!"},
+      {false, {{100, 94, 99}, {22, 3, 3}, {5, 0, 4}, {40, 0, 4}, {5, 4, 4}, {99, 0, 90}},
+       "Corner kick for Away City...the ball is in the area... and @ scores with a great heading shot!"},
+      {true, {{100, 88, 99}, {5, 0, 0}, {99, 10, 98}, {22, 3, 3}, {45, 0, 44}, {75, 0, 4}},
+       "Away City begins the counterattack! Long pass and @ gets the ball, he has only goalkeeper to beat!"},
+      {true, {{100, 88, 99}, {5, 1, 1}, {99, 10, 98}, {22, 3, 3}, {45, 0, 44}, {75, 0, 4}},
+       "Free kick for Away City! @ is going to take it... he pauses for a moment then he shoots!"},
+      {false, {{100, 0, 24}, {5, 3, 3}, {99, 10, 98}, {22, 3, 3}, {5, 0, 4}, {125, 0, 4}},
+       "Corner kick for Home Town. The ball floats dangerously in the area and @ strikes it with a powerful "
+       "headshot..."},
+      {false, {{100, 0, 24}, {5, 4, 4}, {99, 10, 98}, {22, 3, 3}, {5, 0, 4}, {125, 0, 4}},
+       "Ball possession by Home Town. The ball goes to @ who tries a shoot from the distance...!"},
+      {false, {{100, 0, 24}, {5, 4, 4}, {99, 0, 9}, {22, 3, 3}, {5, 0, 4}, {125, 0, 4}},
+       "The referee assign a penalty kick to Home Town! @ will take it..."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    std::vector<Want> draws = quiet;
+    draws.insert(draws.end(), c.draws.begin(), c.draws.end());
+    uint32_t seed = mw::FindSeed(draws);
+    ASSERT_NE(seed, 0u);
+    StartMatch(c.userAtHome);
+    int16_t side = c.draws[0].lo < 25 ? mw::kHome : mw::kAway;  // a low chance roll is the home side's
+    SeedRandom(seed);
+    RunMatchMinuteEvents();
+    EXPECT_EQ(gRandomState, mw::StateAfter(seed, int(draws.size())));
+    std::string expected = c.text;
+    expected.replace(expected.find('@'), 1, Name(gTeams[side].squad[3]));
+    EXPECT_EQ(std::string(gTextBuffer), expected);
+  }
+}
+
 TEST(MatchPanel, TheCardColumnsShowTheBookingsAndASendingOff) {
   const struct {
     int16_t cards, bookings, sentOff;
@@ -811,6 +894,22 @@ TEST_F(MatchReportTest, TheHeadlineByScoreAndWorldRank) {
   for (const auto& c : cases)
     EXPECT_EQ(Report(c.h, c.a, true, MatchResult::Win, 5, c.rank), c.text) << c.h << "-" << c.a << " rank " << c.rank;
   EXPECT_EQ(Report(3, 0, false), win) << "the headline only in its phase";
+}
+
+TEST_F(MatchReportTest, TheTextAndTheHeadlineTakeTurnsEveryFiveSeconds) {
+  ASSERT_EQ(gSmallFont, nullptr);  // no window: the screen only keeps its time
+  gBlinkOn = 0;
+  gBlinkTimer = mw::gNow;
+  mw::gNow += 5000;
+  DrawMatchReport();
+  EXPECT_EQ(gBlinkOn, 0) << "not more than 5 s yet";
+  mw::gNow += 1;
+  DrawMatchReport();
+  EXPECT_EQ(gBlinkOn, 1);
+  EXPECT_EQ(gBlinkTimer, mw::gNow);
+  mw::gNow += 4999;
+  DrawMatchReport();
+  EXPECT_EQ(gBlinkOn, 1);
 }
 
 TEST_F(MatchReportTest, TheLastLeagueDayTellsThePlaceARelegationOrTheTitle) {
