@@ -437,6 +437,22 @@ TEST_F(MatchPlay, TheButtonsSetTheSpeedAndAfterFullTimeOnlyContinueActs) {
   EXPECT_FALSE(MatchHasKickedOff());
 }
 
+TEST_F(MatchPlay, AWaitOnAnEarlierScreenDoesNotHoldTheMatchAndTheSpeedBlinksEveryHalfSecond) {
+  StartCareer(3);
+  mw::gWaited = 5000;  // the game waited behind another window before the match
+  EnterMatch();
+  gPhaseTimer = mw::gNow;
+  gBlinkTimer = mw::gNow;
+  gBlinkOn = 0;
+  ClickButton(int16_t(MatchSpeed::Slow));
+  Frame(500);
+  EXPECT_EQ(gBlinkOn, 0) << "not more than 500 ms yet";
+  Frame(121);
+  EXPECT_EQ(gSubScreen, 1) << "the first minute after 620 ms, the earlier wait forgotten";
+  EXPECT_EQ(gBlinkOn, 1);
+  EXPECT_EQ(gBlinkTimer, mw::gNow);
+}
+
 TEST_F(MatchPlay, ThePanelShowsAShortSideAndTheCardsAsExpected) {
   StartCareer(12);
   EnterMatch();
