@@ -845,6 +845,9 @@ void ApplySaveOutcome();
 void ResolveInstantSave();
 // The result panel of the arcade and strategic saves over the save panel.
 void DrawSaveResultPanel(SaveMode mode);
+// The top of the label strip's label that the result panel shows for the outcome (gPrestigeStep) and
+// the final Save Difficulty; -1 for none.
+int16_t SaveResultLabelTop(SaveMode mode, int16_t prestigeStep, int16_t saveDifficulty);
 // The pending shot's shooter's skill: his heading for a corner header, his shooting otherwise (0 for
 // a shooter who is no player).
 int16_t ShooterSkill();

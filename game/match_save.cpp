@@ -112,15 +112,16 @@ void DrawSaveResultPanel(SaveMode mode) {
   std::snprintf(line, sizeof line, "Actual Prestige Points %d", gCareer.prestigePoints);
   PrintCentredSmall(line, 331, true);
 
+  int16_t top = SaveResultLabelTop(mode, gPrestigeStep, gSaveDifficulty);
+  if (top >= 0) PaintMatchRegion(608, float(top), 830, float(top + 30), 210, 283);
+}
+
+int16_t SaveResultLabelTop(SaveMode mode, int16_t prestigeStep, int16_t saveDifficulty) {
   // The label strip: a save's label by its band, a goal's one or two places further down (the
   // strategic save shows none for band 0). Band 3 has no label.
-  if (gSaveDifficulty >= 75) return;
-  int16_t top = -1;
-  if (gPrestigeStep <= 0)
-    top = int16_t(502 + 30 * k);
-  else if (mode == SaveMode::Arcade)
-    top = int16_t(592 + 30 * k);
-  else if (k > 0)
-    top = int16_t(562 + 30 * k);
-  if (top >= 0) PaintMatchRegion(608, float(top), 830, float(top + 30), 210, 283);
+  if (saveDifficulty >= 75) return -1;
+  int16_t k = SaveBand(saveDifficulty);
+  if (prestigeStep <= 0) return int16_t(502 + 30 * k);
+  if (mode == SaveMode::Arcade) return int16_t(592 + 30 * k);
+  return k > 0 ? int16_t(562 + 30 * k) : int16_t(-1);
 }

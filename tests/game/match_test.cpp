@@ -709,6 +709,26 @@ TEST_F(MatchTest, SaveOutcomes) {
   }
 }
 
+TEST(SaveResultPanel, TheLabelByOutcomeBandAndMode) {
+  const struct {
+    SaveMode mode;
+    bool goal;
+    int16_t difficulty;
+    int16_t top;  // -1: no label
+  } cases[] = {
+      {SaveMode::Arcade, false, 10, 502},    {SaveMode::Strategic, false, 25, 532}, {SaveMode::Arcade, false, 74, 562},
+      {SaveMode::Strategic, false, 75, -1},  {SaveMode::Arcade, true, 24, 592},     {SaveMode::Arcade, true, 49, 622},
+      {SaveMode::Arcade, true, 50, 652},     {SaveMode::Arcade, true, 99, -1},      {SaveMode::Strategic, true, 5, -1},
+      {SaveMode::Strategic, true, 25, 592},  {SaveMode::Strategic, true, 74, 622},  {SaveMode::Strategic, true, 80, -1},
+  };
+  for (const auto& c : cases) {
+    int16_t k = SaveBand(c.difficulty);
+    int16_t step = c.goal ? int16_t(k + 1) : int16_t(-k);
+    EXPECT_EQ(SaveResultLabelTop(c.mode, step, c.difficulty), c.top)
+        << int(c.mode) << (c.goal ? " goal at " : " save at ") << c.difficulty;
+  }
+}
+
 TEST_F(MatchTest, OutcomesKeepTheirLimitsAndTheShootingSideScores) {
   StartMatch(true);
   gHomeLineup[0].rating = 3;
