@@ -326,6 +326,25 @@ TEST_F(SavesTest, TheFlightAndTheAfterFlightLastTheirSteps) {
   }
 }
 
+TEST_F(SavesTest, ABallStepWaitsMoreThan50LessAThirdOfTheSaveDifficulty) {
+  const struct {
+    int16_t difficulty;
+    uint32_t wait;  // no step after this many ms, one a millisecond later
+  } cases[] = {{99, 17}, {71, 27}, {51, 33}, {10, 47}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.difficulty);
+    gSaveDifficulty = c.difficulty;
+    PutBall(2, 30, 5.0f, 0.0f, 100, 100, 100, 100);  // on its target: a step draws nothing
+    gGlovesTimer = mw::gNow;
+    ArcadeFrame(c.wait, 0, 0);
+    EXPECT_EQ(gBallFlight, 30);
+    EXPECT_EQ(gBallScale, 5.0f);
+    ArcadeFrame(1, 0, 0);
+    EXPECT_LT(gBallFlight, 30);
+    EXPECT_EQ(gPhaseTimer, mw::gNow);
+  }
+}
+
 TEST_F(SavesTest, ACaughtBallBouncesBackAndAMissedOneFliesOn) {
   Shoot(ShotType::LongShot);
   PutBall(3, 49, 1.0f, 1.0f, 100, 150, 100, 160);
