@@ -489,6 +489,16 @@ TEST_F(MatchTest, EachMinuteEventHasItsEffect) {
                    "Long range shot by " + Name(scorer) +
                        "! Oh what a goal!... the Away City's goalkeeper didn't move!");
        }},
+      {"a squad member of another team never scores", true, 30,
+       [] { gPlayers[gTeams[mw::kHome].squad[3]].teamId = 9; },
+       {kAwayQuiet, kAwayQuiet, kAnyTactical, kAnyTactical, {100, 0, 12}, {22, 3, 3}, {45, 0, 44}, {40, 0, 4},
+        {22, 4, 4}, {45, 0, 44}, {40, 0, 4}, {5, 3, 3}, {99, 0, 90}},
+       13,
+       [](const mw::Draws&) {
+         EXPECT_EQ(gHomeScore, 1);
+         EXPECT_EQ(gPlayers[gTeams[mw::kHome].squad[3]].goals, 0);
+         EXPECT_EQ(gPlayers[gTeams[mw::kHome].squad[4]].goals, 1);
+       }},
       {"a goal may be told as a penalty", true, 30, [] {},
        {kAwayQuiet, kAwayQuiet, kAnyTactical, kAnyTactical, {100, 0, 12}, {22, 3, 3}, {45, 0, 44}, {40, 0, 4},
         {5, 0, 4}, {99, 91, 98}},
