@@ -1,8 +1,9 @@
 // match_xtest.cpp: whole matches in process on the generated world, with the window, the game's
 // pictures and fonts, a test clock and the screen's own frames: Instant throughout from the set-up
 // to the report, the same for a seed at any frame rate, the end of the match's figures, red-card bans,
-// the week without a match, and the arcade and strategic saves on the screen with the real pointer and
-// button. Screenshots of each screen go to the test's scratch folder.
+// the week without a match, the arcade and strategic saves on the screen with the real pointer and
+// button, and a close that drops the click it came with. Screenshots of each screen go to the test's
+// scratch folder.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -577,6 +578,71 @@ TEST_F(MatchPlay, AStrategicSaveOnTheScreenOffersThreeStylesAndAClickDecides) {
   EXPECT_EQ(gHotspotCount, 6);
   gHoveredHotspot = 0;  // the screen machine's hover no longer sees the styles
   ShowResultAndClose("strategic-2-result");
+}
+
+// A close that comes while the button is held wins over the click: the continue button does not end
+// the match, a speed button sets no speed, a save's click does not move the save on. Each case ends
+// with a new window and fonts, which alone clear the close.
+TEST_F(MatchPlay, ACloseDuringAClicksWaitDropsTheClick) {
+  namespace sf = screens_fixture;
+  const struct {
+    const char* what;
+    bool arcade;
+    int16_t phase;   // the save's phase at the click; -1 no shot
+    bool fullTime;
+    int16_t hovered;
+  } cases[] = {
+      {"the continue button", true, -1, true, 1},
+      {"a speed button", true, -1, false, int16_t(MatchSpeed::Fast)},
+      {"the arcade save's first click", true, 0, false, 0},
+      {"the arcade save's closing click", true, 4, false, 0},
+      {"a saving style", false, 1, false, 6},
+      {"the strategic save's closing click", false, 2, false, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    StartCareer(44);
+    gPrefs.arcadeSaves = c.arcade ? 1 : 0;
+    EnterMatch();
+    if (c.phase >= 0) {
+      ShootAtUser(ShotType::FreeKick);
+      Frame(14);
+      gSavePhase = c.phase;
+      if (c.phase == 4 || (!c.arcade && c.phase == 2)) gPrestigeStep = 0;
+    }
+    if (c.fullTime) {
+      gMatchHalf = int16_t(MatchHalf::FullTime);
+      gHotspotCount = 2;
+    }
+    const int16_t day = gLeagueDay, speed = gMatchSpeed, shot = gPendingShot;
+    const uint32_t state = gRandomState;
+
+    sf::PressLeftButton(400);
+    SDL_Event close{};
+    close.type = SDL_WINDOWEVENT;
+    close.window.event = SDL_WINDOWEVENT_CLOSE;
+    close.window.windowID = SDL_GetWindowID(SDL_GL_GetCurrentWindow());
+    SDL_PushEvent(&close);
+    gMouseX = 300;
+    gMouseY = 170;  // over the first saving style
+    gHoveredHotspot = c.hovered;
+    gLeftClick = 1;
+    UpdateMatchScreenOnInput();
+    gLeftClick = 0;
+    EXPECT_TRUE(KDisplay::HasQuitRequest());
+    EXPECT_EQ(gCurrentScreen, int16_t(ScreenId::Match));
+    EXPECT_EQ(gLeagueDay, day) << "the match did not end";
+    EXPECT_EQ(gMatchSpeed, speed);
+    EXPECT_EQ(gPendingShot, shot);
+    if (c.phase >= 0) {
+      EXPECT_EQ(gSavePhase, c.phase);
+    }
+    EXPECT_EQ(gRandomState, state) << "no style was played";
+
+    sf::AwaitLeftButtonUp();
+    TearDownTestSuite();
+    SetUpTestSuite();
+  }
 }
 
 }  // namespace
