@@ -610,53 +610,66 @@ TEST_F(MatchTest, EachMinuteEventHasItsEffect) {
 
 // Every goal text and every attack text, with its names in their places.
 TEST_F(MatchTest, EveryGoalAndAttackTextNamesItsPeopleInOrder) {
-  const std::vector<Want> quiet = {kAwayQuiet, kAwayQuiet, kAnyTactical, kAnyTactical};
+  // Who acts, and the draws that make squad slot 3 of his side score or shoot: his goal text k or
+  // his kind of shot.
+  enum class Event { UserScoresAtHome, UserScoresAway, AwaySideShoots, HomeSideShoots };
+  auto drawsOf = [](Event event, int pick) {
+    std::vector<Want> draws = {kAwayQuiet, kAwayQuiet, kAnyTactical, kAnyTactical};
+    auto add = [&](std::initializer_list<Want> more) { draws.insert(draws.end(), more); };
+    bool penalty = pick == int(ShotType::Penalty);
+    Want type = {5, penalty ? 0 : pick - 1, penalty ? 4 : pick - 1};
+    Want turnsPenalty = penalty ? Want{99, 0, 9} : Want{99, 10, 98};
+    switch (event) {
+      case Event::UserScoresAtHome: add({{100, 0, 12}, {22, 3, 3}, {45, 0, 44}, {40, 0, 4}}); break;
+      case Event::UserScoresAway: add({{100, 94, 99}, {22, 3, 3}, {5, 0, 4}, {40, 0, 4}}); break;
+      case Event::AwaySideShoots: add({{100, 88, 99}, type, turnsPenalty, {22, 3, 3}, {45, 0, 44}, {75, 0, 4}}); break;
+      case Event::HomeSideShoots: add({{100, 0, 24}, type, turnsPenalty, {22, 3, 3}, {5, 0, 4}, {125, 0, 4}}); break;
+    }
+    if (event == Event::UserScoresAtHome || event == Event::UserScoresAway) add({{5, pick, pick}, {99, 0, 90}});
+    return draws;
+  };
   const struct {
-    bool userAtHome;
-    std::vector<Want> draws;  // after the quiet ones
-    std::string text;         // @: the scorer or shooter (squad slot 3 of his side)
+    Event event;
+    int pick;
+    std::string text;  // @: the scorer or shooter
   } cases[] = {
-      {true, {{100, 0, 12}, {22, 3, 3}, {45, 0, 44}, {40, 0, 4}, {5, 0, 0}, {99, 0, 90}},
-       "@ moves forward to the goal... he prepares to shoot ... and it's a magnificent goal!"},
-      {true, {{100, 0, 12}, {22, 3, 3}, {45, 0, 44}, {40, 0, 4}, {5, 1, 1}, {99, 0, 90}},
+      {Event::UserScoresAtHome, 0, "@ moves forward to the goal... he prepares to shoot ... and it's a magnificent goal!"},
+      {Event::UserScoresAtHome, 1,
        "The referee assign a free-kick for your team! @ takes it... he shoots ... and it's a fantastic goal!"},
-      {true, {{100, 0, 12}, {22, 3, 3}, {45, 0, 44}, {40, 0, 4}, {5, 2, 2}, {99, 0, 90}},
+      {Event::UserScoresAtHome, 2,
        "@ dribbles past a defender... and then another one! Only the goalkeeper is left to beat... and he scores!"},
-      {true, {{100, 0, 12}, {22, 3, 3}, {45, 0, 44}, {40, 0, 4}, {5, 4, 4}, {99, 0, 90}},
+      {Event::UserScoresAtHome, 4,
        "Corner kick for Home Town...the ball goes in the area... and @ scores with a perfect heading shot!"},
-      {false, {{100, 94, 99}, {22, 3, 3}, {5, 0, 4}, {40, 0, 4}, {5, 1, 1}, {99, 0, 90}},
+      {Event::UserScoresAway, 1,
        "The referee assign a free-kick for your team! @ takes it... the ball goes past the barrier and it's a goal!"},
-      {false, {{100, 94, 99}, {22, 3, 3}, {5, 0, 4}, {40, 0, 4}, {5, 2, 2}, {99, 0, 90}},
+      {Event::UserScoresAway, 2,
        "@ runs upfield too fast for the Home Town defenders! Only the goalkeeper is left to beat... and he scores!"},
-      {false, {{100, 94, 99}, {22, 3, 3}, {5, 0, 4}, {40, 0, 4}, {5, 3, 3}, {99, 0, 90}},
-       "@ shoots from distance! Oh what a goal!... the Home Town's goalkeeper didn't move!"},
-      {false, {{100, 94, 99}, {22, 3, 3}, {5, 0, 4}, {40, 0, 4}, {5, 4, 4}, {99, 0, 90}},
+      {Event::UserScoresAway, 3, "@ shoots from distance! Oh what a goal!... the Home Town's goalkeeper didn't move!"},
+      {Event::UserScoresAway, 4,
        "Corner kick for Away City...the ball is in the area... and @ scores with a great heading shot!"},
-      {true, {{100, 88, 99}, {5, 0, 0}, {99, 10, 98}, {22, 3, 3}, {45, 0, 44}, {75, 0, 4}},
+      {Event::AwaySideShoots, int(ShotType::Counterattack),
        "Away City begins the counterattack! Long pass and @ gets the ball, he has only goalkeeper to beat!"},
-      {true, {{100, 88, 99}, {5, 1, 1}, {99, 10, 98}, {22, 3, 3}, {45, 0, 44}, {75, 0, 4}},
+      {Event::AwaySideShoots, int(ShotType::FreeKick),
        "Free kick for Away City! @ is going to take it... he pauses for a moment then he shoots!"},
-      {false, {{100, 0, 24}, {5, 3, 3}, {99, 10, 98}, {22, 3, 3}, {5, 0, 4}, {125, 0, 4}},
+      {Event::HomeSideShoots, int(ShotType::CornerHeader),
        "Corner kick for Home Town. The ball floats dangerously in the area and @ strikes it with a powerful "
        "headshot..."},
-      {false, {{100, 0, 24}, {5, 4, 4}, {99, 10, 98}, {22, 3, 3}, {5, 0, 4}, {125, 0, 4}},
+      {Event::HomeSideShoots, int(ShotType::LongShot),
        "Ball possession by Home Town. The ball goes to @ who tries a shoot from the distance...!"},
-      {false, {{100, 0, 24}, {5, 4, 4}, {99, 0, 9}, {22, 3, 3}, {5, 0, 4}, {125, 0, 4}},
-       "The referee assign a penalty kick to Home Town! @ will take it..."},
+      {Event::HomeSideShoots, int(ShotType::Penalty), "The referee assign a penalty kick to Home Town! @ will take it..."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
-    std::vector<Want> draws = quiet;
-    draws.insert(draws.end(), c.draws.begin(), c.draws.end());
+    std::vector<Want> draws = drawsOf(c.event, c.pick);
     uint32_t seed = mw::FindSeed(draws);
     ASSERT_NE(seed, 0u);
-    StartMatch(c.userAtHome);
-    int16_t side = c.draws[0].lo < 25 ? mw::kHome : mw::kAway;  // a low chance roll is the home side's
+    bool homeActs = c.event == Event::UserScoresAtHome || c.event == Event::HomeSideShoots;
+    StartMatch(c.event == Event::UserScoresAtHome || c.event == Event::AwaySideShoots);
     SeedRandom(seed);
     RunMatchMinuteEvents();
     EXPECT_EQ(gRandomState, mw::StateAfter(seed, int(draws.size())));
     std::string expected = c.text;
-    expected.replace(expected.find('@'), 1, Name(gTeams[side].squad[3]));
+    expected.replace(expected.find('@'), 1, Name(gTeams[homeActs ? mw::kHome : mw::kAway].squad[3]));
     EXPECT_EQ(std::string(gTextBuffer), expected);
   }
 }

@@ -617,12 +617,7 @@ TEST_F(MatchPlay, ACloseDuringAClicksWaitDropsTheClick) {
     const int16_t day = gLeagueDay, speed = gMatchSpeed, shot = gPendingShot;
     const uint32_t state = gRandomState;
 
-    sf::PressLeftButton(400);
-    SDL_Event close{};
-    close.type = SDL_WINDOWEVENT;
-    close.window.event = SDL_WINDOWEVENT_CLOSE;
-    close.window.windowID = SDL_GetWindowID(SDL_GL_GetCurrentWindow());
-    SDL_PushEvent(&close);
+    sf::PressLeftButtonAndCloseWindow(400);
     gMouseX = 300;
     gMouseY = 170;  // over the first saving style
     gHoveredHotspot = c.hovered;

@@ -153,12 +153,7 @@ TEST_F(SeasonEndScreen, ACloseDuringAClicksWaitDropsTheClick) {
     const int16_t day = gLeagueDay, team = gCareer.teamId;
     const uint8_t phase = gWeekFlag;
 
-    screens_fixture::PressLeftButton(400);
-    SDL_Event close{};
-    close.type = SDL_WINDOWEVENT;
-    close.window.event = SDL_WINDOWEVENT_CLOSE;
-    close.window.windowID = SDL_GetWindowID(SDL_GL_GetCurrentWindow());
-    SDL_PushEvent(&close);
+    screens_fixture::PressLeftButtonAndCloseWindow(400);
     gLeftClick = 1;
     if (c.screen == ScreenId::SeasonEnd)
       UpdateSeasonEndScreen();

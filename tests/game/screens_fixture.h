@@ -110,6 +110,17 @@ inline void PressLeftButton(int releaseAfterMs) {
 
 inline void AwaitLeftButtonUp() { AwaitLeftButton(false); }
 
+// Presses the real left button as above and asks the game window to close while it is held: the
+// click's wait for the release sees the close first.
+inline void PressLeftButtonAndCloseWindow(int releaseAfterMs) {
+  PressLeftButton(releaseAfterMs);
+  SDL_Event close{};
+  close.type = SDL_WINDOWEVENT;
+  close.window.event = SDL_WINDOWEVENT_CLOSE;
+  close.window.windowID = SDL_GetWindowID(SDL_GL_GetCurrentWindow());
+  SDL_PushEvent(&close);
+}
+
 // The 640x480 game window with the game's own small font and the named pictures of the build's
 // program folder in their slots, for the tests that look at a screen as drawn; null when the window
 // cannot be built. CloseGameWindow deletes them again.
