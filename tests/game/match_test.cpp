@@ -399,6 +399,14 @@ TEST_F(MatchTest, EachMinuteEventHasItsEffect) {
          EXPECT_EQ(std::string(gTextBuffer),
                    "The referee shows the yellow card to " + Name(gHomeLineup[e5].player) + " He's booked.");
        }},
+      {"a keeper is never booked: the pick draws again", false, 30, [] {},
+       {{400, 0, 29}, {20, 3, 19}, {17, 0, 0}, {17, 5, 5}, {75, 6, 74}, kAwayQuiet, kAnyTactical, kAnyTactical,
+        kNoChance},
+       9,
+       [&](const mw::Draws&) {
+         EXPECT_EQ(gHomeLineup[0].cards, 0);
+         EXPECT_EQ(gHomeLineup[e5].cards, 1);
+       }},
       {"a roll at the threshold books nobody", true, 30, [] {},
        {{400, 0, 29}, {20, 0, 2}, kAwayQuiet, kAnyTactical, kAnyTactical, kNoChance}, 6,
        [](const mw::Draws&) {
