@@ -485,9 +485,9 @@ class MatchScreens {
   std::string window_;
 };
 
-// As a new user: the launcher in a window, then a new career of "Hans" with Handling 30 and 8 steps
-// on each other skill, in GERMANY's second weakest team. Returns the game window's id ("" if none).
-inline std::string StartNewCareerAsNewUser(Program& program) {
+// As a new user: the launcher in a window, then the title menu. Returns the game window's id ("" if
+// none).
+inline std::string OpenTitleMenuAsNewUser(Program& program) {
   program.Start();
   std::string launcher = program.AwaitWindow(400, 300);
   EXPECT_FALSE(launcher.empty()) << "the 400x300 launcher window did not appear";
@@ -498,6 +498,14 @@ inline std::string StartNewCareerAsNewUser(Program& program) {
   EXPECT_FALSE(window.empty()) << "the 640x480 game window did not appear";
   if (window.empty()) return "";
   std::this_thread::sleep_for(500ms);
+  return window;
+}
+
+// As a new user: the title menu, then a new career of "Hans" with Handling 30 and 8 steps on each
+// other skill, in GERMANY's second weakest team. Returns the game window's id ("" if none).
+inline std::string StartNewCareerAsNewUser(Program& program) {
+  std::string window = OpenTitleMenuAsNewUser(program);
+  if (window.empty()) return "";
   ClickAt(window, 440, 194);  // new career
   const struct {
     int y, clicks;
