@@ -13,7 +13,6 @@
 #include "game/game.h"
 #include "tests/game/season_fixture.h"
 #include "tests/game/world_files.h"
-#include "tests/game/world_invariants.h"
 
 namespace slot_files {
 
@@ -45,7 +44,7 @@ struct Expected {
 inline ::testing::AssertionResult SlotKeepsTheWorld(const Expected& e) {
   if (!ReadSaveSlot(int16_t(e.slot))) return ::testing::AssertionFailure() << "the game does not load the file";
   if (auto world = season_fixture::WorldKeepsItsInvariants(); !world) return world;
-  if (auto tables = world_invariants::TablesFollowTheirFixtures(); !tables) return tables;
+  if (auto tables = season_fixture::TablesFollowTheirFixtures(); !tables) return tables;
   if (gSeasonIndex != e.seasonIndex || gLeagueDay != e.leagueDay || gCareer.age != e.age)
     return ::testing::AssertionFailure() << "season " << gSeasonIndex << ", league day " << gLeagueDay << ", age "
                                          << gCareer.age;
