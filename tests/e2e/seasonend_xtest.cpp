@@ -22,6 +22,8 @@ namespace {
 using e2e::Area;
 using e2e::ClickAt;
 using e2e::Has;
+using e2e::kNextMatchX;
+using e2e::kNextMatchY;
 using e2e::MatchScreens;
 using e2e::PointAt;
 using e2e::Program;
@@ -135,12 +137,20 @@ class Weeks {
   std::string window_;
 };
 
-// A click on the main screen, or on a popup over it, and the popup title it brings ("" for none).
-std::string PopupAfterClick(MatchScreens& screens, const std::string& window, int x, int y, const char* keepAs) {
-  ClickAt(window, x, y);
-  PointAt(window, 620, 470);
-  if (!screens.Shoot(keepAs)) return "";
-  return screens.Read(kPopupTitle);
+// A click that opens a popup with this title: repeated when a busy machine's frames missed it.
+void ClickForPopup(MatchScreens& screens, int x, int y, const std::string& title, const char* keepAs) {
+  bool passed = false;
+  std::string seen = screens.ClickUntil(
+      x, y, keepAs, kPopupTitle, [&](const std::string& t) { return Has(t, title); }, &passed);
+  EXPECT_TRUE(passed) << seen << " (expected: " << title << ")";
+}
+
+// The popup with this title closed by a click where nothing lies under it.
+void ClosePopup(MatchScreens& screens, const std::string& title) {
+  bool passed = false;
+  screens.ClickUntil(
+      200, 150, "popup-closed.png", kPopupTitle, [&](const std::string& t) { return !Has(t, title); }, &passed);
+  EXPECT_TRUE(passed) << "the popup stayed: " << title;
 }
 
 // From the main screen: the options screen with its slots. False when it did not come.
@@ -158,8 +168,7 @@ bool OpenOptions(MatchScreens& screens) {
 void SaveIntoSlot(MatchScreens& screens, const std::string& window, int slot, const std::string& club) {
   ASSERT_TRUE(OpenOptions(screens));
   ClickAt(window, 275, SlotRowY(slot));
-  std::string popup = PopupAfterClick(screens, window, kSaveX, kSaveY, "saved.png");
-  EXPECT_TRUE(Has(popup, "game saved")) << popup;
+  ClickForPopup(screens, kSaveX, kSaveY, "game saved", "saved.png");
   ClickAt(window, 620, 470);  // closes it
   PointAt(window, 620, 20);
   ASSERT_TRUE(screens.Shoot("saved-label.png"));
@@ -209,26 +218,25 @@ TEST(SeasonEnd, AFirstSeasonWithItsSavesToItsEndTheOffersAndTheNextSeason) {
   ASSERT_TRUE(WriteSaveSlot(2)) << world_files::Alerts().size() << " alerts";
   ASSERT_TRUE(OpenOptions(screens));
   ClickAt(window, 275, SlotRowY(2));
-  std::string popup = PopupAfterClick(screens, window, kLoadX, kLoadY, "loaded.png");
-  EXPECT_TRUE(Has(popup, "bad physical conditions")) << popup;
+  ClickForPopup(screens, kLoadX, kLoadY, "bad physical conditions", "loaded.png");
   std::string day = screens.Read(kMainDay);
   EXPECT_TRUE(Has(day, "current league day: " + std::to_string(kSaveDay))) << day;
 
   // The instant week: next match passes the two warnings, then gives the report without a match.
-  ClickAt(window, 200, 150);  // closes the popup
-  popup = PopupAfterClick(screens, window, 551, 116, "warning-points.png");
-  EXPECT_TRUE(Has(popup, "warning: you have unused training points")) << popup;
-  ClickAt(window, 200, 150);
-  popup = PopupAfterClick(screens, window, 551, 116, "warning-selected.png");
-  EXPECT_TRUE(Has(popup, "you aren't selected")) << popup;
-  ClickAt(window, 200, 150);
-  ClickAt(window, 551, 116);
-  PointAt(window, 620, 470);
+  ClosePopup(screens, "bad physical conditions");
+  ClickForPopup(screens, kNextMatchX, kNextMatchY, "warning: you have unused training points", "warning-points.png");
+  ClosePopup(screens, "unused training points");
+  ClickForPopup(screens, kNextMatchX, kNextMatchY, "you aren't selected", "warning-selected.png");
+  ClosePopup(screens, "you aren't selected");
   bool passed = false;
+  screens.ClickUntil(
+      kNextMatchX, kNextMatchY, "instant-report-open.png", {200, 416, 440, 436},
+      [](const std::string& t) { return Has(t, "click mouse to skip"); }, &passed);
+  EXPECT_TRUE(passed && ShowsTheReport(screens.Image())) << "no report";
   std::string report = screens.AwaitText(
       "instant-report.png", kReportText, [](const std::string& t) { return Has(t, "without their goalkeeper hans"); },
       15s, &passed);
-  EXPECT_TRUE(passed && ShowsTheReport(screens.Image())) << report;
+  EXPECT_TRUE(passed) << report;
   ClickAt(window, 320, 240);
 
   // The rest of the season.
@@ -286,7 +294,7 @@ TEST(SeasonEnd, AFirstSeasonWithItsSavesToItsEndTheOffersAndTheNextSeason) {
   ClickAt(window, 487, 459);
   PointAt(window, 620, 470);
   ASSERT_TRUE(screens.Shoot("new-season.png"));
-  popup = screens.Read(kPopupTitle);
+  std::string popup = screens.Read(kPopupTitle);
   EXPECT_TRUE(Has(popup, "start of new season")) << popup;
   ClickAt(window, 200, 150);
   PointAt(window, 620, 470);
