@@ -13,9 +13,7 @@ using namespace e2e;
 using namespace std::chrono_literals;
 
 constexpr int kSlot = 5;
-constexpr Area kMainName = {10, 300, 316, 322}, kMainTeam = {10, 328, 321, 350}, kMainDay = {10, 444, 321, 466};
-constexpr Area kPopupTitle = {160, 184, 480, 204}, kPopupText = {170, 206, 470, 298};
-constexpr Area kSlotsTitle = {117, 34, 434, 56}, kCareerEndText = {30, 414, 610, 478};
+constexpr Area kPopupText = {170, 206, 470, 298}, kCareerEndText = {30, 414, 610, 478};
 
 // A career of "Hans" in GERMANY's second weakest team, started and played in this process up to the
 // last two league days of the season in which he reaches his retirement age, saved into the slot.
@@ -75,11 +73,11 @@ std::string PlayTheNextMatch(MatchScreens& screens, const std::string& window, c
   if (!lastOfSeason) return screens.EndMatchOnTheReport(atHome, dayAfter) ? screens.Read(kPopupTitle) : "";
 
   screens.ClickUntil(
-      kContinueX, kContinueY, "report-open.png", {200, 416, 440, 436},
+      kContinueX, kContinueY, "report-open.png", kReportSkip,
       [](const std::string& t) { return Has(t, "click mouse to skip"); }, &passed);
   EXPECT_TRUE(passed) << "the report did not open";
   std::string report = screens.AwaitText(
-      "report.png", {116, 314, 524, 400}, [](const std::string& t) { return Has(t, "last match of the season"); }, 15s,
+      "report.png", kReportText, [](const std::string& t) { return Has(t, "last match of the season"); }, 15s,
       &passed);
   EXPECT_TRUE(passed) << report;
   // One click: a second one would close the popup that the main screen opens.

@@ -335,6 +335,11 @@ constexpr Area kHomeScore = {0, 10, 40, 44}, kAwayScore = {600, 10, 640, 44};
 constexpr int kNextMatchX = 551, kNextMatchY = 116;
 constexpr int kPauseX = 197, kSlowX = 276, kFastX = 372, kInstantX = 453, kButtonsY = 463;
 constexpr int kContinueX = 312, kContinueY = 464;
+// The report's text (or its headline) and its line under the picture.
+constexpr Area kReportText = {116, 314, 524, 400}, kReportSkip = {200, 416, 440, 436};
+// The main screen's lines about the keeper, its popups' title, and the options screen's slot list.
+constexpr Area kMainName = {10, 300, 316, 322}, kMainTeam = {10, 328, 321, 350}, kMainDay = {10, 444, 321, 466};
+constexpr Area kPopupTitle = {160, 184, 480, 204}, kSlotsTitle = {117, 34, 434, 56};
 
 // Where a screenshot differs from a picture of the program's folder drawn at its place: the pixels of
 // the area whose colour differs by more than a JPEG's noise in some channel, and their centre.
@@ -430,7 +435,7 @@ class MatchScreens {
   std::string ReadUserTeam() {
     PointAt(window_, 620, 20);
     if (!Shoot("main.png")) return "";
-    std::string team = Read({10, 328, 321, 350});  // "team: <name> (germany)"
+    std::string team = Read(kMainTeam);  // "team: <name> (germany)"
     size_t from = team.find("team: "), to = team.find(" (germany)");
     EXPECT_TRUE(from != std::string::npos && to != std::string::npos && to > from) << team;
     if (from == std::string::npos || to == std::string::npos || to <= from) return "";
@@ -463,19 +468,19 @@ class MatchScreens {
     // The report tells the result (the headline takes its turns every 5 s).
     bool passed = false;
     auto skipLine = [](const std::string& t) { return Has(t, "click mouse to skip"); };
-    ClickUntil(kContinueX, kContinueY, "report-open.png", {200, 416, 440, 436}, skipLine, &passed);
+    ClickUntil(kContinueX, kContinueY, "report-open.png", kReportSkip, skipLine, &passed);
     EXPECT_TRUE(passed) << "the report did not open";
     if (!passed) return false;
     auto tellsTheResult = [&](const std::string& t) {
       bool won = Has(t, "win") || Has(t, "won") || Has(t, "victory");
       return Has(t, "goalkeeper hans") && (std::string(result) == "win" ? won : Has(t, result));
     };
-    std::string report = AwaitText("report.png", {116, 314, 524, 400}, tellsTheResult, 15s, &passed);
+    std::string report = AwaitText("report.png", kReportText, tellsTheResult, 15s, &passed);
     EXPECT_TRUE(passed) << report << " (expected: " << result << " " << homeGoals << "-" << awayGoals << ")";
     // Its click: the main screen of the next league day.
     std::string day = "current league day: " + std::to_string(leagueDayAfter);
     std::string seen = ClickUntil(
-        320, 240, "main-after.png", {10, 444, 321, 466}, [&](const std::string& t) { return Has(t, day); }, &passed);
+        320, 240, "main-after.png", kMainDay, [&](const std::string& t) { return Has(t, day); }, &passed);
     EXPECT_TRUE(passed) << seen;
     return passed;
   }

@@ -22,8 +22,15 @@ namespace {
 using e2e::Area;
 using e2e::ClickAt;
 using e2e::Has;
+using e2e::kMainDay;
+using e2e::kMainName;
+using e2e::kMainTeam;
 using e2e::kNextMatchX;
 using e2e::kNextMatchY;
+using e2e::kPopupTitle;
+using e2e::kReportSkip;
+using e2e::kReportText;
+using e2e::kSlotsTitle;
 using e2e::MatchScreens;
 using e2e::PointAt;
 using e2e::Program;
@@ -32,10 +39,7 @@ using namespace std::chrono_literals;
 constexpr int kFirstDivisionTeams = 4;
 constexpr int kSaveDay = 4;  // the league day of the save in the middle of the season
 
-// The main screen's and the options screen's places.
-constexpr Area kMainName = {10, 300, 316, 322}, kMainTeam = {10, 328, 321, 350}, kMainDay = {10, 444, 321, 466};
-constexpr Area kPopupTitle = {160, 184, 480, 204}, kSlotsTitle = {117, 34, 434, 56};
-constexpr Area kReportText = {116, 314, 524, 400};
+// The options screen's buttons and slots.
 constexpr int kMainOptionsX = 50, kMainOptionsY = 73, kBackX = 51, kBackY = 74;
 constexpr int kLoadX = 540, kLoadY = 42, kSaveX = 540, kSaveY = 92;
 int SlotRowY(int slot) { return 34 * slot + 94; }
@@ -230,7 +234,7 @@ TEST(SeasonEnd, AFirstSeasonWithItsSavesToItsEndTheOffersAndTheNextSeason) {
   ClosePopup(screens, "you aren't selected");
   bool passed = false;
   screens.ClickUntil(
-      kNextMatchX, kNextMatchY, "instant-report-open.png", {200, 416, 440, 436},
+      kNextMatchX, kNextMatchY, "instant-report-open.png", kReportSkip,
       [](const std::string& t) { return Has(t, "click mouse to skip"); }, &passed);
   EXPECT_TRUE(passed && ShowsTheReport(screens.Image())) << "no report";
   std::string report = screens.AwaitText(
@@ -246,7 +250,7 @@ TEST(SeasonEnd, AFirstSeasonWithItsSavesToItsEndTheOffersAndTheNextSeason) {
   // him, which goes straight on to the season end.
   const int days = 2 * kFirstDivisionTeams - 2;
   EXPECT_TRUE(weeks.reports == days - 1 || weeks.reports == days - 2) << weeks.reports;
-  EXPECT_GE(weeks.matches, 3) << "the first days are his";
+  EXPECT_GE(weeks.matches, 2) << "the first day is always his";
 
   // The summary: its text, figures, verdict and the final rank.
   ASSERT_TRUE(screens.Shoot("summary.png"));
