@@ -86,11 +86,14 @@ bool IsPointInRect(float px, float py, float left, float top, float right, float
 }
 
 bool WaitForButtonRelease() {
-  do {
+  for (;;) {
     KDisplay::PumpOneMessage();
     if (KDisplay::HasQuitRequest()) return false;
-  } while (KControls::IsLeftButtonHeld());
-  return true;
+    if (!KControls::IsLeftButtonHeld()) return true;
+    // A held button is polled about once a millisecond, not in a spin: the release is still seen
+    // long before the next frame would be due.
+    KSystem::SleepUntilClockMs(KSystem::ReadClockMs() + 1);
+  }
 }
 
 void LoadHotspotFile(const char* fileName) {

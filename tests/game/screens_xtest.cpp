@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <time.h>
 
 #include <cstring>
 
@@ -375,6 +376,26 @@ TEST_F(Screens, OneClickActsOnceAndAnOpenPopupTakesIt) {
     AwaitLeftButtonUp();
     SetPreferenceDefaults();
   }
+}
+
+// The wait for the release sleeps between its looks at the button: with the button held for 300 ms it
+// returns once the button is up, having used a small share of a core meanwhile, where a spin would
+// have used all of it.
+TEST_F(Screens, TheWaitForTheReleaseSleepsWhileTheButtonIsHeld) {
+  const auto seconds = [](clockid_t clock) {
+    timespec t{};
+    clock_gettime(clock, &t);
+    return double(t.tv_sec) + t.tv_nsec / 1e9;
+  };
+  MovePointer(320, 240);
+  PressLeftButton(300);
+  const double wall0 = seconds(CLOCK_MONOTONIC), cpu0 = seconds(CLOCK_THREAD_CPUTIME_ID);
+  EXPECT_TRUE(WaitForButtonRelease());
+  const double wall = seconds(CLOCK_MONOTONIC) - wall0, cpu = seconds(CLOCK_THREAD_CPUTIME_ID) - cpu0;
+  EXPECT_FALSE(KControls::IsLeftButtonHeld());
+  EXPECT_GT(wall, 0.2);
+  EXPECT_LT(cpu, wall / 4) << cpu << " s of CPU in " << wall << " s";
+  AwaitLeftButtonUp();
 }
 
 TEST_F(Screens, TheHoverSoundPlaysWhenThePointerReachesAnotherHotspot) {
