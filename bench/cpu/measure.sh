@@ -1,10 +1,15 @@
 #!/usr/bin/env bash
 # Measures, side by side on one Xvfb server, the CPU time that the bare presenting program (the floor,
 # floor_present) and the running game use over the same seconds, on the launcher (against a 400x300
-# floor), the title menu and the skill page (against a 640x480 floor, the game windowed); then the
-# time from exec to the first window mapped, for the floor and for the game (median of the runs).
-# Usage: measure.sh BUILD-FOLDER [SECONDS] [REPETITIONS]
+# floor), then against a 640x480 floor with the game windowed: the title menu, the skill page, the
+# main screen of the new career and its first match (as it opens, before the kick-off, and running at
+# the slow speed); then the time from exec to the first window mapped, for the floor and for the game
+# (median of the runs).
+# Usage: [SHOTS=FOLDER] measure.sh BUILD-FOLDER [SECONDS] [REPETITIONS]
+# With SHOTS, the game's screenshot of each screen after the skill page is kept there, to check that
+# the clicks reached it.
 set -eu
+SHOTS=${SHOTS:-}
 build=$(cd "$1" && pwd)
 seconds=${2:-10}
 repetitions=${3:-1}
@@ -18,8 +23,8 @@ cpu_ms() {  # user + system CPU of a process, in milliseconds
 window_of() {  # the visible window of that name and client size, waiting for it
   for _ in $(seq 200); do
     for id in $(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null); do
-      if xdotool getwindowgeometry --shell "$id" | grep -q "^WIDTH=$2\$" &&
-         xdotool getwindowgeometry --shell "$id" | grep -q "^HEIGHT=$3\$"; then
+      if xdotool getwindowgeometry --shell "$id" 2>/dev/null | grep -q "^WIDTH=$2\$" &&
+         xdotool getwindowgeometry --shell "$id" 2>/dev/null | grep -q "^HEIGHT=$3\$"; then
         echo "$id"; return 0
       fi
     done
@@ -50,8 +55,17 @@ side_by_side() {  # screen name, floor width, floor height, game pid, game windo
   f1=$(cpu_ms $floor); g1=$(cpu_ms "$4")
   wait $floor 2>/dev/null || true
   awk -v name="$1" -v f=$((f1 - f0)) -v g=$((g1 - g0)) -v s="$seconds" -v w="$2" -v h="$3" 'BEGIN {
-    printf "%-12s floor %dx%d %5.1f%% of a core, game %5.1f%%, ratio %.2f\n", name, w, h, f / (s * 10),
+    printf "%-13s floor %dx%d %5.1f%% of a core, game %5.1f%%, ratio %.2f\n", name, w, h, f / (s * 10),
            g / (s * 10), (f > 0 ? g / f : 0) }'
+}
+
+shot() {  # with SHOTS set, the game's F12 picture of the screen kept there under this name
+  [ -n "${SHOTS:-}" ] || return 0
+  rm -f "$folder/screenshot.jpg"
+  xdotool keydown F12; sleep 0.1; xdotool keyup F12
+  for _ in $(seq 40); do [ -s "$folder/screenshot.jpg" ] && break; sleep 0.05; done
+  sleep 0.2
+  cp "$folder/screenshot.jpg" "$SHOTS/$1-$rep.jpg" 2>/dev/null || true
 }
 
 run() {
@@ -75,6 +89,30 @@ run() {
     click "$title" $((bx + 10)) $((by + 10))
     sleep 2
     side_by_side "skill page" 640 480 $game "$title"
+    # On through the new career as the end-to-end tests go: skill steps, a nation, a team and a name,
+    # then its main screen.
+    for spot in "225 6" "252 8" "279 8" "306 8"; do
+      read -r y n <<< "$spot"
+      for _ in $(seq "$n"); do click "$title" 592 "$y"; sleep 0.35; done
+    done
+    for spot in "535 425" "311 180" "510 225"; do click "$title" $spot; sleep 0.35; done
+    point "$title" 500 440; sleep 0.2
+    for key in shift+h a n s; do xdotool keydown $key; sleep 0.1; xdotool keyup $key; done
+    click "$title" 340 356
+    sleep 2
+    shot main
+    side_by_side "main screen" 640 480 $game "$title"
+    # The tutorial and the warning of the unspent training points closed, the next match opens paused
+    # before its kick-off; then it runs at the slow speed.
+    for spot in "200 150" "551 116" "200 150" "551 116"; do click "$title" $spot; sleep 0.5; done
+    sleep 2
+    shot match
+    side_by_side "match paused" 640 480 $game "$title"
+    click "$title" 276 463
+    sleep 1
+    shot match-running
+    side_by_side "match slow" 640 480 $game "$title"
+    shot match-after
     kill $game 2>/dev/null || true
     wait $game 2>/dev/null || true
     rm -rf "$folder"
@@ -92,6 +130,6 @@ run() {
        "game $(median "${game_ms[@]}") ms"
 }
 
-export -f run cpu_ms window_of point click side_by_side
-export build seconds repetitions ticks
+export -f run cpu_ms window_of point click side_by_side shot
+export build seconds repetitions ticks SHOTS
 "$here/../../tests/with-xvfb.sh" bash -c run
