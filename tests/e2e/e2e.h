@@ -420,15 +420,37 @@ class MatchScreens {
     return text;
   }
 
-  // The match clock goes on after minute `minute`: a later minute shows, or the half ends (which sets
-  // the minute back to 45). False when it stood for 10 s.
+  // A click on a speed button that sets the clock going past minute `after` (0 at kick-off, 45 at half
+  // time); repeated when a busy machine's frames missed it. False when the clock stood.
+  bool StartClock(int speedX, int after, const char* keepAs) {
+    bool passed = false;
+    ClickUntil(
+        speedX, kButtonsY, keepAs, kMinute, [after](const std::string& t) { return NumberIn(t) > after; }, &passed);
+    return passed;
+  }
+
+  // The match clock goes on after minute `minute`: a later minute shows, or the half or the match ends
+  // (the first sets the minute back to 45, the second stops it). False when it stood for 10 s.
   bool AwaitClockAfter(int minute, const char* keepAs) {
     return WaitFor(
         [&] {
           if (!Shoot(keepAs)) return false;
-          return NumberIn(Read(kMinute)) > minute || Has(Read(kCommentary), "end of the first half");
+          if (NumberIn(Read(kMinute)) > minute) return true;
+          std::string commentary = Read(kCommentary);
+          return Has(commentary, "end of the first half") || Has(commentary, "the match has ended");
         },
         10s);
+  }
+
+  // A save's result panel on the screen: the closing click, repeated when a busy machine's frames
+  // missed it. False when the panel stayed.
+  bool CloseSaveResult(const ImgImage* matchPicture, const char* keepAs) {
+    for (int attempt = 0; attempt < 3; ++attempt) {
+      ClickAt(window_, 320, 240);
+      PointAt(window_, 620, 240);
+      if (Shoot(keepAs) && SaveResultShown(Image(), matchPicture) == SaveResult::None) return true;
+    }
+    return false;
   }
 
   // On the main screen: the name of the user's team, "" when it cannot be read.

@@ -113,14 +113,7 @@ class ArcadeMatch {
 
  private:
   // The closing click: repeated when a busy machine's frames missed it.
-  void EndSave() {
-    for (int attempt = 0; attempt < 3; ++attempt) {
-      ClickAt(window_, 320, 240);
-      PointAt(window_, 620, 240);
-      if (Look("arcade-closed.png") != Seen::Result) return;
-    }
-    ADD_FAILURE() << "the result panel stayed";
-  }
+  void EndSave() { EXPECT_TRUE(screens_.CloseSaveResult(match_, "arcade-closed.png")) << "the result panel stayed"; }
 
   MatchScreens& screens_;
   std::string window_;
@@ -141,10 +134,7 @@ TEST(ArcadeSaves, AWholeMatchAtSlowSpeedWithEveryShotSavedByHandEndsOnTheReport)
   ArcadeMatch match(program, screens, window);
   ASSERT_TRUE(match.HasPicture());
 
-  bool passed = false;
-  auto running = [](int after) { return [after](const std::string& t) { return NumberIn(t) > after; }; };
-  screens.ClickUntil(kSlowX, kButtonsY, "arcade-kickoff.png", kMinute, running(0), &passed);
-  ASSERT_TRUE(passed) << "the clock did not start";
+  ASSERT_TRUE(screens.StartClock(kSlowX, 0, "arcade-kickoff.png")) << "the clock did not start";
   bool halfTime = false, fullTime = false;
   for (int look = 0; look < 2000 && !fullTime; ++look) {
     switch (match.Look("arcade-play.png")) {
@@ -158,8 +148,7 @@ TEST(ArcadeSaves, AWholeMatchAtSlowSpeedWithEveryShotSavedByHandEndsOnTheReport)
       case Seen::HalfTime:
         if (halfTime) break;  // its line stays until the next event's
         halfTime = true;
-        screens.ClickUntil(kSlowX, kButtonsY, "arcade-second-half.png", kMinute, running(45), &passed);
-        ASSERT_TRUE(passed) << "the second half did not start";
+        ASSERT_TRUE(screens.StartClock(kSlowX, 45, "arcade-second-half.png")) << "the second half did not start";
         break;
       case Seen::FullTime:
         fullTime = true;
@@ -178,12 +167,12 @@ TEST(ArcadeSaves, AWholeMatchAtSlowSpeedWithEveryShotSavedByHandEndsOnTheReport)
   // fast until its first shot.
   if (match.Saves() == 0) {
     ASSERT_TRUE(screens.OpenFirstMatch()) << "the second match did not open";
-    screens.ClickUntil(kFastX, kButtonsY, "arcade-kickoff-2.png", kMinute, running(0), &passed);
+    screens.StartClock(kFastX, 0, "arcade-kickoff-2.png");
     for (int look = 0; look < 2000 && match.Saves() == 0; ++look) {
       Seen seen = match.Look("arcade-play-2.png");
       if (seen == Seen::Hint) match.PlayFirstSave();
       if (seen == Seen::HalfTime && NumberIn(screens.Read(kMinute)) == 45)
-        screens.ClickUntil(kFastX, kButtonsY, "arcade-second-half-2.png", kMinute, running(45), &passed);
+        screens.StartClock(kFastX, 45, "arcade-second-half-2.png");
       ASSERT_NE(seen, Seen::FullTime) << "two matches without a shot at his goal";
     }
   }

@@ -1,7 +1,9 @@
 // saves_strategic_xtest.cpp: strategic saves chosen in the preferences file, then a new user's match
-// at fast speed with real clicks, read back from screenshots: a shot offers three saving styles, each
-// 10 points easier than the one above it, the row under the pointer lights up, a click on it decides
-// the shot with its commentary and result panel, and the closing click lets the clock go on.
+// played whole at fast speed with real pointer motion and clicks, read back from screenshots: a shot
+// offers three saving styles, each 10 points easier than the one above it, the row under the pointer
+// lights up, a click on it decides the shot with its commentary and result panel, and the closing
+// click lets the clock go on; every later shot at his goal is decided so too, across half time, and
+// the score at full time holds the goals the result panels told before the match ends on the report.
 #include <fstream>
 
 #include "e2e.h"
@@ -17,6 +19,29 @@ constexpr Area kResultPoints = {190, 312, 450, 342};  // "Prestige Points ...", 
 constexpr int kRowX = 350, kRowY[3] = {195, 255, 315};  // the three styles' rows, as the pointer meets them
 
 Area RowText(int style) { return {255, kRowY[style] - 5, 460, kRowY[style] + 13}; }
+
+// The style box of a shot at his goal on the last screenshot.
+bool ShowsStyles(MatchScreens& screens) { return Has(screens.Read(kSelectLine), "select your saving style"); }
+
+// The style box on the screen: a click on a style's row, the pointer moved onto it first, repeated
+// while the box stays (a busy machine's frames missed the click). The result panel that decides the
+// shot; None when none came.
+SaveResult ChooseStyle(MatchScreens& screens, const std::string& window, const ImgImage* matchPicture, int style) {
+  SaveResult result = SaveResult::None;
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    ClickAt(window, kRowX, kRowY[style]);
+    PointAt(window, 620, 240);
+    WaitFor(
+        [&] {
+          if (!screens.Shoot("strategic-result.png")) return false;
+          result = SaveResultShown(screens.Image(), matchPicture);
+          return result != SaveResult::None;
+        },
+        5s);
+    if (result != SaveResult::None || !ShowsStyles(screens)) break;
+  }
+  return result;
+}
 
 // The white print in an area of a screenshot: its pixels of nearly full brightness.
 int WhitePixels(const ImgImage* shot, Area a) {
@@ -41,7 +66,8 @@ void WriteStrategicPreferences(const fs::path& folder) {
   std::ofstream(folder / "prefs", std::ios::binary).write(reinterpret_cast<const char*>(prefs), sizeof prefs);
 }
 
-TEST(StrategicSaves, AShotOffersThreeStylesAndAClickOnOneDecidesIt) {
+TEST(StrategicSaves, EveryShotOfAFastMatchOffersThreeStylesAndAClickOnOneDecidesIt) {
+  auto started = std::chrono::steady_clock::now();
   Program program("strategic");
   WriteStrategicPreferences(program.Folder());
   std::string window = StartNewCareerAsNewUser(program);
@@ -52,34 +78,34 @@ TEST(StrategicSaves, AShotOffersThreeStylesAndAClickOnOneDecidesIt) {
   ImgImage* matchPicture = Img_LoadFile((program.Folder() / "gfx" / "match.jpg").c_str(), ImgType::Jpeg);
   ASSERT_NE(matchPicture, nullptr);
 
+  // One look at the running match: true when the style box of a shot at his goal shows. Half time's
+  // line is met by the click that starts the second half; full time's ends the looks.
+  bool atHome = false, halfTime = false, fullTime = false;
+  auto shotAtHisGoal = [&] {
+    if (!screens.Shoot("strategic-play.png")) return false;
+    if (ShowsStyles(screens)) return true;
+    std::string commentary = screens.Read(kCommentary);
+    if (!halfTime && Has(commentary, "end of the first half")) {
+      halfTime = true;  // its line stays until the next event's
+      EXPECT_TRUE(screens.StartClock(kFastX, 45, "strategic-second-half.png")) << "the second half did not start";
+    }
+    fullTime = Has(commentary, "the match has ended");
+    return false;
+  };
+
   // Fast until a shot at his goal; a match without one (about one in ten) gives way to the next.
-  bool offered = false, passed = false;
-  bool atHome = false;
-  for (int match = 0; match < 3 && !offered; ++match) {
+  bool offered = false;
+  int match = 0;
+  for (; match < 3 && !offered; ++match) {
     SCOPED_TRACE("match " + std::to_string(match + 1));
     ASSERT_TRUE(screens.OpenFirstMatch()) << "the match did not open";
     atHome = screens.Read({40, 14, 296, 42}) == team;
-    auto running = [](int after) { return [after](const std::string& t) { return NumberIn(t) > after; }; };
-    screens.ClickUntil(kFastX, kButtonsY, "strategic-kickoff.png", kMinute, running(0), &passed);
-    ASSERT_TRUE(passed) << "the clock did not start";
-    bool halfTime = false, fullTime = false;
-    for (int look = 0; look < 2000 && !offered && !fullTime; ++look) {
-      ASSERT_TRUE(screens.Shoot("strategic-play.png"));
-      if (Has(screens.Read(kSelectLine), "select your saving style")) {
-        offered = true;
-        break;
-      }
-      std::string commentary = screens.Read(kCommentary);
-      if (!halfTime && Has(commentary, "end of the first half")) {
-        halfTime = true;
-        screens.ClickUntil(kFastX, kButtonsY, "strategic-second-half.png", kMinute, running(45), &passed);
-      }
-      fullTime = Has(commentary, "the match has ended");
-    }
-    if (!offered) {
-      ASSERT_TRUE(fullTime);
-      ASSERT_TRUE(screens.EndMatchOnTheReport(atHome, match + 2));
-    }
+    ASSERT_TRUE(screens.StartClock(kFastX, 0, "strategic-kickoff.png")) << "the clock did not start";
+    halfTime = fullTime = false;
+    for (int look = 0; look < 2000 && !offered && !fullTime; ++look) offered = shotAtHisGoal();
+    if (offered) break;
+    ASSERT_TRUE(fullTime);
+    ASSERT_TRUE(screens.EndMatchOnTheReport(atHome, match + 2));
   }
   ASSERT_TRUE(offered) << "three matches without a shot at his goal";
 
@@ -105,18 +131,7 @@ TEST(StrategicSaves, AShotOffersThreeStylesAndAClickOnOneDecidesIt) {
   EXPECT_LT(WhitePixels(screens.Image(), RowText(2)), 10) << "the others in black";
 
   // A click on it decides the shot: the result panel and the commentary agree, and so does the score.
-  SaveResult result = SaveResult::None;
-  for (int attempt = 0; attempt < 3 && result == SaveResult::None; ++attempt) {
-    ClickAt(window, kRowX, kRowY[1]);
-    PointAt(window, 620, 240);
-    WaitFor(
-        [&] {
-          if (!screens.Shoot("strategic-result.png")) return false;
-          result = SaveResultShown(screens.Image(), matchPicture);
-          return result != SaveResult::None;
-        },
-        5s);
-  }
+  SaveResult result = ChooseStyle(screens, window, matchPicture, 1);
   ASSERT_NE(result, SaveResult::None) << "no result panel";
   std::string commentary = screens.Read(kCommentary);
   std::string points = screens.Read(kResultPoints, false);
@@ -128,14 +143,29 @@ TEST(StrategicSaves, AShotOffersThreeStylesAndAClickOnOneDecidesIt) {
   EXPECT_EQ(conceded, goal ? 1 : 0);
 
   // The closing click: the save ends and the clock goes on.
-  for (int attempt = 0; attempt < 3 && result != SaveResult::None; ++attempt) {
-    ClickAt(window, 320, 240);
-    PointAt(window, 620, 240);
-    ASSERT_TRUE(screens.Shoot("strategic-closed.png"));
-    result = SaveResultShown(screens.Image(), matchPicture);
-  }
-  EXPECT_EQ(result, SaveResult::None) << "the result panel stayed";
+  ASSERT_TRUE(screens.CloseSaveResult(matchPicture, "strategic-closed.png")) << "the result panel stayed";
   EXPECT_TRUE(screens.AwaitClockAfter(minute, "strategic-clock-on.png")) << "the clock stood at minute " << minute;
+
+  // The same match on to full time: every further shot at his goal decided by a click on a style (the
+  // rows in turn), its result panel closed by a click.
+  int shots = 1, goals = goal ? 1 : 0;
+  for (int look = 0; look < 2000 && !fullTime; ++look) {
+    if (!shotAtHisGoal()) continue;
+    SCOPED_TRACE("shot " + std::to_string(shots + 1) + " at minute " + screens.Read(kMinute));
+    SaveResult next = ChooseStyle(screens, window, matchPicture, shots % 3);
+    ASSERT_NE(next, SaveResult::None) << "no result panel";
+    goals += next == SaveResult::Goal;
+    ++shots;
+    ASSERT_TRUE(screens.CloseSaveResult(matchPicture, "strategic-closed.png")) << "the result panel stayed";
+  }
+  ASSERT_TRUE(fullTime);
+  EXPECT_TRUE(halfTime);
+  EXPECT_GE(NumberIn(screens.Read(kMinute)), 90);
+  // Full time's score: the goals against his side are the result panels that told a goal.
+  EXPECT_EQ(NumberIn(screens.Read(atHome ? kAwayScore : kHomeScore)), goals) << shots << " shots at his goal";
+  ASSERT_TRUE(screens.EndMatchOnTheReport(atHome, match + 2));
+  auto took = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - started);
+  std::printf("strategic saves: %d shots, %d goals, %lld s\n", shots, goals, static_cast<long long>(took.count()));
 
   Img_Free(matchPicture);
   EXPECT_EQ(program.Alerts(), "");
