@@ -448,7 +448,8 @@ class MatchScreens {
     for (int attempt = 0; attempt < 3; ++attempt) {
       ClickAt(window_, 320, 240);
       PointAt(window_, 620, 240);
-      if (Shoot(keepAs) && SaveResultShown(Image(), matchPicture) == SaveResult::None) return true;
+      if (WaitFor([&] { return Shoot(keepAs) && SaveResultShown(Image(), matchPicture) == SaveResult::None; }, 3s))
+        return true;
     }
     return false;
   }

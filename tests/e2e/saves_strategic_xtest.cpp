@@ -37,7 +37,7 @@ SaveResult ChooseStyle(MatchScreens& screens, const std::string& window, const I
           result = SaveResultShown(screens.Image(), matchPicture);
           return result != SaveResult::None;
         },
-        5s);
+        10s);
     if (result != SaveResult::None || !ShowsStyles(screens)) break;
   }
   return result;
