@@ -420,12 +420,16 @@ class MatchScreens {
     return text;
   }
 
-  // A click on a speed button that sets the clock going past minute `after` (0 at kick-off, 45 at half
-  // time); repeated when a busy machine's frames missed it. False when the clock stood.
+  // The clock stands (the last screenshot shows it): a click on a speed button that sets it going past
+  // minute `after` (0 at kick-off, 45 at half time), repeated when a busy machine's frames missed it.
+  // A later minute shows, or the commentary moves on from its line (the reader takes some minutes for
+  // letters, "47" for "cs", and a shot at his goal can stop the clock again at once). False when the
+  // clock stood.
   bool StartClock(int speedX, int after, const char* keepAs) {
+    std::string stopped = Read(kCommentary);
+    auto goesOn = [&](const std::string& minute) { return NumberIn(minute) > after || Read(kCommentary) != stopped; };
     bool passed = false;
-    ClickUntil(
-        speedX, kButtonsY, keepAs, kMinute, [after](const std::string& t) { return NumberIn(t) > after; }, &passed);
+    ClickUntil(speedX, kButtonsY, keepAs, kMinute, goesOn, &passed);
     return passed;
   }
 
