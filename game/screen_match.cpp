@@ -185,32 +185,38 @@ void DrawMatchScreen() {
 void DrawLineupPanel(int16_t side, int16_t x, int16_t y) {
   if (side < 0 || side > 1) return;
   KBitmapFont* font = gSmallFont;
-  White();
-  if (font) {
-    font->PrintRight("Sh.", x, y, 0);
-    font->PrintLeft("Name", x + 5, y, 0);
-  }
-  char text[16];
+  // The rows' bars go first, kind by kind (the black frames, the grey bars, the role colours), and
+  // then the texts: no row's bars reach another row or any text but their own row's (the bars are 15
+  // pixels high on a 16-pixel pitch, the texts 11 high inside them), so the frame is the one that
+  // drawing row by row gives, at a fraction of the changes of drawing state, which cost a software
+  // renderer more than the bars' pixels.
+  int32_t rowYs[kPanelRows];
+  for (int i = 0; i < kPanelRows; ++i) rowYs[i] = y + 16 * i + (i >= kFirstBenchRow ? 15 : 0);  // the bench sits lower
+  for (int32_t rowY : rowYs) KGraphic::PaintFilledRect(x - 24, rowY + 13, x + 261, rowY + 28, 0, 0, 0, 1.0f);
+  for (int32_t rowY : rowYs) KGraphic::PaintFilledRect(x - 23, rowY + 14, x + 260, rowY + 27, 0.5f, 0.5f, 0.5f, 0.8f);
   for (int i = 0; i < kPanelRows; ++i) {
-    if (i == kFirstBenchRow) {
-      White();
-      if (font) font->PrintCentered("Reserves", x, x + 240, y + 16 * i + 14, 0);
-      y = int16_t(y + 15);  // the bench rows sit lower
-    }
-    int32_t rowY = y + 16 * i;
-    KGraphic::PaintFilledRect(x - 24, rowY + 13, x + 261, rowY + 28, 0, 0, 0, 1.0f);
-    KGraphic::PaintFilledRect(x - 23, rowY + 14, x + 260, rowY + 27, 0.5f, 0.5f, 0.5f, 0.8f);
     const MatchLineupEntry& e = gLineups[side][i];
     if (e.player < 0 || e.player >= kPlayerCount) continue;  // a short side's empty place: its bar only
     const PlayerRecord& p = gPlayers[e.player];
-
-    int role = int(p.role);
+    const int role = int(p.role);
     if (role >= 0 && role < 4 && (p.status == LineupStatus::Playing || p.status == LineupStatus::Bench)) {
       const RoleColour& c = kRoleColours[role];
-      KGraphic::PaintFilledRect(x + 2, rowY + 14, x + 120, rowY + 27, c.r, c.g, c.b,
+      KGraphic::PaintFilledRect(x + 2, rowYs[i] + 14, x + 120, rowYs[i] + 27, c.r, c.g, c.b,
                                 p.status == LineupStatus::Playing ? 0.6f : 0.3f);
     }
-    if (!font) continue;
+  }
+  if (!font) return;
+
+  White();
+  font->PrintRight("Sh.", x, y, 0);
+  font->PrintLeft("Name", x + 5, y, 0);
+  font->PrintCentered("Reserves", x, x + 240, y + 16 * kFirstBenchRow + 14, 0);
+  char text[16];
+  for (int i = 0; i < kPanelRows; ++i) {
+    const MatchLineupEntry& e = gLineups[side][i];
+    if (e.player < 0 || e.player >= kPlayerCount) continue;
+    const PlayerRecord& p = gPlayers[e.player];
+    const int32_t rowY = rowYs[i];
     White();
     font->PrintNumberRight(p.shirt, x - 1, rowY + 15, 0);
     font->PrintLeft(e.player == 0 ? gCareer.name : FormatPlayerName(e.player), x + 5, rowY + 15, 0);
