@@ -628,6 +628,15 @@ void DrawPictureSlot(int16_t slot, int16_t x, int16_t y, int16_t mode, int16_t a
 void FreePictureSlot(int16_t slot);
 void FreeAllPictureSlots();
 
+// ---- underlay.cpp: a page's unchanging first layers, kept as a copy of the frame ------------------
+// The frame's first draw on a page whose first layers never change while it shows: paint() the first
+// time, then the copy of the frame taken right after it (one opaque blit, the same pixels). A screen
+// entry, a layout file, a hotspot definition and a picture slot's change drop the copy, and so does
+// another paint function; paint must draw the same frame in between.
+void DrawUnderlay(void (*paint)());
+void DropUnderlay();
+bool HoldsUnderlay();  // a copy is kept (for the tests)
+
 // ---- prefs.cpp: the preferences record and its file ----------------------------------------------
 // Medium difficulty, arcade saves on, every other byte 0.
 void SetPreferenceDefaults();

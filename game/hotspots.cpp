@@ -37,6 +37,7 @@ void DefineHotspot(int16_t id, int16_t srcX, int16_t srcY, int16_t width, int16_
                    int16_t enabled, int16_t highlight, int16_t slot) {
   assert(id >= 0 && id < kHotspotSlots && "hotspot id out of range");
   if (id < 0 || id >= kHotspotSlots) return;
+  DropUnderlay();
   Hotspot& h = gHotspots[id];
   h.srcX = srcX;
   h.srcY = srcY;
@@ -99,6 +100,7 @@ bool WaitForButtonRelease() {
 void LoadHotspotFile(const char* fileName) {
   FILE* file = KSystem::OpenAppFile(fileName, "rb");
   if (!file) return;  // the table keeps what it held
+  DropUnderlay();
   int count = gHotspotCount;
   if (count < 0) count = 0;
   if (count > kHotspotSlots) count = kHotspotSlots;

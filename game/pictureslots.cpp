@@ -12,6 +12,7 @@ bool LoadPictureIntoSlot(int16_t slot, const char* fileName, int16_t parameter) 
   if (slot < 0 || slot >= kPictureSlotCount) return false;
   PictureSlot& s = gPictureSlots[slot];
   if (s.picture) return false;  // a slot is never replaced: it must be freed first
+  DropUnderlay();
   KGraphic* picture = new (std::nothrow) KGraphic;
   if (!picture) return false;
   s.picture = picture;
@@ -41,6 +42,7 @@ void DrawPictureSlot(int16_t slot, int16_t x, int16_t y, int16_t mode, int16_t a
 
 void FreePictureSlot(int16_t slot) {
   if (slot < 0 || slot >= kPictureSlotCount) return;
+  if (gPictureSlots[slot].picture) DropUnderlay();
   delete gPictureSlots[slot].picture;
   gPictureSlots[slot] = PictureSlot{};
 }

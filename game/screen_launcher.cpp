@@ -44,11 +44,13 @@ void EnterLauncherScreen() {
   DefineHotspots(kLauncherHotspots, 6);
 }
 
-void DrawLauncherScreen() {
+namespace {
+
+// What never changes in the launcher: its picture, the two boxes and the start button in their unlit
+// look, and the fixed texts.
+void PaintLauncherUnderlay() {
   DrawPictureSlot(0, 0, 0, 1, 0, 1.0f, 1.0f);
-  KGraphic* picture = gPictureSlots[0].picture;
-  // The two boxes and the start button in their unlit look.
-  if (picture) {
+  if (KGraphic* picture = gPictureSlots[0].picture) {
     for (int16_t id : {1, 3, 5}) {
       const Hotspot& h = gHotspots[id];
       picture->PaintRegionTransformed(h.srcX, h.srcY, float(h.srcX + h.width), float(h.srcY + h.height), h.x, h.y,
@@ -60,8 +62,15 @@ void DrawLauncherScreen() {
     gSmallFont->PrintLeft("Fullscreen mode", 240, 197, 0);
     gSmallFont->PrintWrapped("You can change more game options within the game, in the OPTIONS screen.", 30, 370,
                              220, KTextAlign::Left, 0, 4);
-    gSmallFont->PrintCentered(LauncherHelpLine(gHoveredHotspot), 0, 400, 166, 0);
   }
+}
+
+}  // namespace
+
+void DrawLauncherScreen() {
+  DrawUnderlay(PaintLauncherUnderlay);
+  KGraphic* picture = gPictureSlots[0].picture;
+  if (gSmallFont) gSmallFont->PrintCentered(LauncherHelpLine(gHoveredHotspot), 0, 400, 166, 0);
   DrawHoveredHotspot();
   if (picture) {
     if (gPrefs.changeDisplayDepth == 1) DrawBoxMark(picture, gHotspots[1]);

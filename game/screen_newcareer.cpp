@@ -169,10 +169,19 @@ void DrawTitleMenu() {
 
 // ---- Skill page ----------------------------------------------------------------------------------
 
-void DrawSkillAllocation() {
+namespace {
+
+// What never changes on the skill page: the page, its panel and the buttons' faint look (entry 0 of
+// the layout is empty and shows nothing).
+void PaintSkillUnderlay() {
   PaintBackground(true);
-  // The buttons' faint look (entry 0 of the layout is empty and shows nothing).
   for (int16_t id = 0; id <= kNextFace; ++id) PaintFadedHotspot(id, 0.4f);
+}
+
+}  // namespace
+
+void DrawSkillAllocation() {
+  DrawUnderlay(PaintSkillUnderlay);
 
   // The bars grow one pixel per skill point from their left end.
   struct Bar {

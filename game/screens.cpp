@@ -56,6 +56,7 @@ const ScreenFunctions* CurrentScreen() {
 }  // namespace
 
 void EnterScreen() {
+  DropUnderlay();
   gHoveredHotspot = 0;
   gPreviousHotspot = -1;
   if (gCurrentScreen < int16_t(ScreenId::Main)) FreeAllPictureSlots();
