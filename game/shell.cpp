@@ -222,6 +222,7 @@ int WinMain() {
   LoadPointerPictures();
   bool started = RunLauncherLoop();
 
+  DropUnderlay();  // its texture belongs to the launcher's window
   FreePointerPictures();
   DeleteFonts();
   KDisplay::SignalQuit();
