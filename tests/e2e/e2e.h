@@ -316,6 +316,27 @@ class Reader {
 
 inline bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
+// Whether some stretch of the text is within `edits` letters put in, left out or changed of part: for
+// comparing two reads of one name, where the reader may have misread a letter in either.
+inline bool HasNearly(const std::string& text, const std::string& part, size_t edits = 1) {
+  // Column j: the fewest edits that turn part's first j letters into a stretch ending at the text's
+  // current letter (any stretch may start anywhere, so row 0 costs nothing).
+  std::vector<size_t> column(part.size() + 1);
+  for (size_t j = 0; j <= part.size(); ++j) column[j] = j;
+  if (column.back() <= edits) return true;
+  for (char c : text) {
+    size_t diagonal = column[0];
+    column[0] = 0;
+    for (size_t j = 1; j <= part.size(); ++j) {
+      size_t above = column[j];
+      column[j] = std::min({above + 1, column[j - 1] + 1, diagonal + (part[j - 1] == c ? 0 : 1)});
+      diagonal = above;
+    }
+    if (column.back() <= edits) return true;
+  }
+  return false;
+}
+
 // The number the text holds, -1 without one.
 inline int NumberIn(const std::string& text) {
   for (size_t i = 0; i < text.size(); ++i)

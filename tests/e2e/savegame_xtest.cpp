@@ -10,6 +10,7 @@ namespace {
 
 using e2e::ClickAt;
 using e2e::Has;
+using e2e::HasNearly;
 using e2e::PointAt;
 using e2e::Program;
 using e2e::Reader;
@@ -102,7 +103,7 @@ TEST(Savegame, SaveQuitContinueLoadThenTheWindowModeAndTheStatistics) {
   text = ClickUntil(reader, window, kSave, kPopupTitle, "game saved", "saved.png");
   EXPECT_TRUE(Has(text, "game saved")) << text;
   std::string label = ClickUntil(reader, window, {620, 470}, kSlot3Label, "hans (", "saved-label.png");  // closes it
-  EXPECT_TRUE(Has(label, "hans (" + club + ")")) << label << " / " << club;
+  EXPECT_TRUE(HasNearly(label, "hans (" + club + ")")) << label << " / " << club;
   e2e::fs::path slot = program.Folder() / "save" / "slot3";
   std::string saved = FileBytes(slot);
   EXPECT_EQ(saved.size(), 603219u);
@@ -123,7 +124,7 @@ TEST(Savegame, SaveQuitContinueLoadThenTheWindowModeAndTheStatistics) {
   ASSERT_FALSE(window.empty());
   std::this_thread::sleep_for(500ms);
   label = ClickUntil(reader, window, {444, 264}, kSlot3Label, "hans (", "continue.png");  // Continue Game
-  EXPECT_TRUE(Has(label, "hans (" + club + ")")) << label;
+  EXPECT_TRUE(HasNearly(label, "hans (" + club + ")")) << label;
   ClickAt(window, kSlot3.first, kSlot3.second);
   ClickUntil(reader, window, kLoad, kMainName, "hans", "main-loaded.png");
   MainScreenText after = ReadMainScreen(reader, window, "main-loaded.png");

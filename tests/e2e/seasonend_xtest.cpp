@@ -22,6 +22,7 @@ namespace {
 using e2e::Area;
 using e2e::ClickAt;
 using e2e::Has;
+using e2e::HasNearly;
 using e2e::kMainDay;
 using e2e::kMainName;
 using e2e::kMainTeam;
@@ -177,7 +178,7 @@ void SaveIntoSlot(MatchScreens& screens, const std::string& window, int slot, co
   PointAt(window, 620, 20);
   ASSERT_TRUE(screens.Shoot("saved-label.png"));
   std::string label = screens.Read(SlotLabel(slot));
-  EXPECT_TRUE(Has(label, "hans (" + club.substr(0, std::min<size_t>(club.size(), 8)))) << label << " / " << club;
+  EXPECT_TRUE(HasNearly(label, "hans (" + club.substr(0, std::min<size_t>(club.size(), 8)))) << label << " / " << club;
   bool passed = false;
   screens.ClickUntil(
       kBackX, kBackY, "back.png", kMainName, [](const std::string& t) { return Has(t, "hans"); }, &passed);
@@ -307,7 +308,7 @@ TEST(SeasonEnd, AFirstSeasonWithItsSavesToItsEndTheOffersAndTheNextSeason) {
   std::string club = screens.Read(kMainTeam);
   name = screens.Read(kMainName);
   EXPECT_TRUE(Has(day, "current league day: 1")) << day;
-  EXPECT_TRUE(!team.empty() && Has(club, team.substr(0, std::min<size_t>(team.size(), 8)))) << club << " / " << team;
+  EXPECT_TRUE(!team.empty() && HasNearly(club, team.substr(0, std::min<size_t>(team.size(), 8)))) << club << " / " << team;
   EXPECT_TRUE(Has(name, "hans (19 years)")) << name;
 
   // A save of the new season, into slot 3.
