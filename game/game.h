@@ -872,8 +872,8 @@ void RunArcadeSave();
 // The same with the pointer at x, y (read in phases 1 and 2 only): the phase's logic on the match's
 // clock, then the drawing of the phase the frame ends in.
 void RunArcadeSaveWithPointer(int16_t pointerX, int16_t pointerY);
-// Its clicks in the match's logic; true when one acted (the frame's logic ends). In phase 0 a click
-// on a speed button is left to the speed buttons.
+// Its clicks in the match's logic; true when one acted (the frame's logic ends). In phases 0 and 4
+// every click belongs to the save, one on a speed button too.
 bool UpdateArcadeSaveClicks();
 // The shot's Save Difficulty (10..99), its flight counter and the ball's start and target, with their
 // draws in order; the ball at zoom 5 and opacity 0.

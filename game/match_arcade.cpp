@@ -354,9 +354,8 @@ void RunArcadeSaveWithPointer(int16_t pointerX, int16_t pointerY) {
 bool UpdateArcadeSaveClicks() {
   if (!gLeftClick) return false;
   if (gSavePhase == 0) {
-    // A speed button stays a speed button (Instant settles the shot at once); any other click starts
-    // the save.
-    if (gHoveredHotspot >= int16_t(MatchSpeed::Paused) && gHoveredHotspot <= int16_t(MatchSpeed::Instant)) return false;
+    // While the hint shows, every click starts the save, one on a speed button too; the speed
+    // buttons take clicks again once the gloves are out.
     if (!WaitForButtonRelease()) return true;  // the window was closed: the click does nothing
     PlaySound(gSoundClick);
     // The 1.5 s to place the gloves start when the button is up again.

@@ -416,18 +416,17 @@ TEST_F(SavesTest, ArcadeClicksAndSpeedButtonsDuringTheSave) {
   Shoot(ShotType::FreeKick);
   RunMatchClock();
   ASSERT_EQ(gSavePhase, 0);
-  // In the hint phase a speed button stays a speed button: Pause leaves the save waiting...
-  Click(int16_t(MatchSpeed::Paused));
-  EXPECT_EQ(gMatchSpeed, int16_t(MatchSpeed::Paused));
-  EXPECT_EQ(gSavePhase, 0);
-  mw::gNow += 14;
-  RunMatchClock();
-  EXPECT_EQ(gPendingShot, int16_t(ShotType::FreeKick));
-  // ...and any other click starts it, at any speed below Instant.
-  mw::gNow += 14;
-  Click(0);
-  EXPECT_EQ(gSavePhase, 1);
-  EXPECT_EQ(gPhaseTimer, mw::gNow);
+  // In the hint phase every click starts the save, one on a speed button too: the speed stays.
+  for (int16_t hovered : {int16_t(MatchSpeed::Paused), int16_t(MatchSpeed::Instant), int16_t(0)}) {
+    SCOPED_TRACE("hovered " + std::to_string(hovered));
+    gSavePhase = 0;
+    mw::gNow += 14;
+    Click(hovered);
+    EXPECT_EQ(gSavePhase, 1);
+    EXPECT_EQ(gPhaseTimer, mw::gNow);
+    EXPECT_EQ(gMatchSpeed, int16_t(MatchSpeed::Slow));
+    EXPECT_EQ(gPendingShot, int16_t(ShotType::FreeKick));
+  }
   // While the gloves show, a speed button sets the speed and the save goes on; other clicks do nothing.
   Click(int16_t(MatchSpeed::Fast));
   EXPECT_EQ(gMatchSpeed, int16_t(MatchSpeed::Fast));
@@ -449,14 +448,14 @@ TEST_F(SavesTest, ArcadeClicksAndSpeedButtonsDuringTheSave) {
 }
 
 TEST_F(SavesTest, InstantDuringAnArcadeSaveSettlesTheSameShotAndBringsThePointerBack) {
-  for (int16_t phase : {0, 1, 2, 3}) {
+  for (int16_t phase : {1, 2, 3}) {
     SCOPED_TRACE("phase " + std::to_string(phase));
     gCareer.seasons[0].saves = 0;
     gAwayScore = 0;
     Shoot(ShotType::Penalty);
     gMatchSpeed = int16_t(MatchSpeed::Slow);
     RunMatchClock();
-    if (phase > 0) Click(0);
+    Click(0);
     for (int frame = 0; frame < 400 && gSavePhase < phase; ++frame) {
       mw::gNow += 14;
       RunMatchClock();
