@@ -792,9 +792,9 @@ void EnterMatchScreen();
 void DrawMatchScreen();
 // One side's line-up (side 0 home, 1 away) with its anchor at x, y: 17 rows, the bench 15 px lower.
 void DrawLineupPanel(int16_t side, int16_t x, int16_t y);
-// The panel's two card columns for an entry's cards: the bookings, and 1 for a player sent off.
+// The panel's two card columns for an entry's cards: the bookings, and 1 for a straight red card.
 struct CardColumns {
-  int16_t bookings, sentOff;
+  int16_t bookings, redCard;
 };
 CardColumns LineupCardColumns(int16_t cards);
 // Reads the left button and the pointer, then runs UpdateMatchScreenOnInput.

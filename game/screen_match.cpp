@@ -225,7 +225,7 @@ void DrawLineupPanel(int16_t side, int16_t x, int16_t y) {
     font->PrintNumberCentered(e.goals, x + 131, x + 140, rowY + 15, 0);
     CardColumns cards = LineupCardColumns(e.cards);
     font->PrintNumberCentered(cards.bookings, x + 154, x + 161, rowY + 15, 0);
-    if (cards.sentOff)
+    if (cards.redCard)
       font->PrintCentered("1", x + 172, x + 181, rowY + 15, 0);
     else
       font->PrintCentered("0", x + 174, x + 184, rowY + 15, 0);
@@ -241,8 +241,9 @@ void DrawLineupPanel(int16_t side, int16_t x, int16_t y) {
 
 CardColumns LineupCardColumns(int16_t cards) {
   // cards: 0 none, 1 booked, 2 two bookings, 3 a straight red, 4 booked and then a straight red.
+  // The red column counts red cards shown, so two bookings stay in the bookings column alone.
   int16_t bookings = cards == 3 ? 0 : cards == 4 ? 1 : cards;
-  return {bookings, int16_t(cards > 1 ? 1 : 0)};
+  return {bookings, int16_t(cards >= 3 ? 1 : 0)};
 }
 
 // ---- Logic ---------------------------------------------------------------------------------------

@@ -682,14 +682,15 @@ TEST_F(MatchTest, EveryGoalAndAttackTextNamesItsPeopleInOrder) {
   }
 }
 
-TEST(MatchPanel, TheCardColumnsShowTheBookingsAndASendingOff) {
+TEST(MatchPanel, TheCardColumnsShowTheBookingsAndAStraightRedCard) {
+  // Two bookings send a player off but show no red card; cards 4 shows its booking and its red card.
   const struct {
-    int16_t cards, bookings, sentOff;
-  } cases[] = {{0, 0, 0}, {1, 1, 0}, {2, 2, 1}, {3, 0, 1}, {4, 1, 1}};
+    int16_t cards, bookings, redCard;
+  } cases[] = {{0, 0, 0}, {1, 1, 0}, {2, 2, 0}, {3, 0, 1}, {4, 1, 1}};
   for (const auto& c : cases) {
     CardColumns columns = LineupCardColumns(c.cards);
     EXPECT_EQ(columns.bookings, c.bookings) << c.cards;
-    EXPECT_EQ(columns.sentOff, c.sentOff) << c.cards;
+    EXPECT_EQ(columns.redCard, c.redCard) << c.cards;
   }
 }
 
