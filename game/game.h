@@ -701,6 +701,9 @@ void UpdateNewCareerScreen();
 // The page's logic on this frame's gLeftClick, gMouseX, gMouseY and gHoveredHotspot at clock time now
 // (ms): title-menu buttons, held skill buttons with their repeat, nation and team choice, the start.
 void UpdateNewCareerScreenAt(uint32_t now);
+// Screen 2 shows the skill or the nationality page: its entry would load the title menu's buttons
+// under the page, so F4 must not run it.
+bool NewCareerPageShown();
 // The start button's squad change: the user's keeper (player 0) takes the first keeper's place of the
 // career's team with shirt 1 and plays; the second keeper goes to the bench, the third out of the squad.
 void PutUserKeeperIntoTeam();
@@ -942,6 +945,9 @@ void UpdateCareerEndScreen();
 
 // ---- shell.cpp: the program's life (start-up, the two frame loops, shutdown) ---------------------
 int WinMain();
+// F4 runs the current screen's entry again, except where that would set up again what has begun (a
+// match that has kicked off) or strand the player (the new-career pages past the title menu).
+bool F4EntersTheScreenAgain();
 void LoadSoundEffects();
 void FreeSoundEffects();
 void LoadPointerPictures();

@@ -151,6 +151,10 @@ void EnterNewCareerScreen() {
   LoadHotspotFile(layout);
 }
 
+bool NewCareerPageShown() {
+  return gCurrentScreen == int16_t(ScreenId::NewCareer) && (gSubScreen == kSkillPage || gSubScreen == kNationalityPage);
+}
+
 void DrawNewCareerScreen() {
   if (gSubScreen == kTitleMenu)
     DrawTitleMenu();

@@ -116,8 +116,7 @@ void RunMainLoop() {
         gPopupId = int16_t(gCurrentScreen + 7);  // the screen's help popup
     }
     if (KControls::IsKeyHeld(KKeyId::F4)) {
-      // A match that has kicked off is not set up again: its saves, goals and injuries would count twice.
-      if (!MatchHasKickedOff()) EnterScreen();
+      if (F4EntersTheScreenAgain()) EnterScreen();
       KControls::AwaitKeyUp(KKeyId::F4);
     }
     if (gQuitRequested) break;
@@ -145,6 +144,12 @@ void ShutDown() {
 }
 
 }  // namespace
+
+bool F4EntersTheScreenAgain() {
+  // A match that has kicked off is not set up again: its saves, goals and injuries would count twice.
+  // The new-career pages keep their own buttons: the entry would put the title menu's under them.
+  return !MatchHasKickedOff() && !NewCareerPageShown();
+}
 
 void LoadSoundEffects() {
   gSoundClick = LoadOneSoundEffect("snd\\click.ogg");

@@ -397,6 +397,25 @@ TEST_F(TitleMenuWorldTest, AWholeNewCareerStartsInTheChosenTeam) {
   EXPECT_EQ(gPlayers[replaced].teamId, team);
 }
 
+// F4 runs the title menu's entry again, but on the skill and nationality pages it would load the
+// title menu's buttons under the page and leave the player no way on: there it does nothing. The same
+// sub-screen numbers on other screens are no page of a new career.
+TEST(NewCareerF4, RunsTheEntryAgainOnlyOnTheTitleMenu) {
+  const struct {
+    ScreenId screen;
+    int16_t subScreen;
+    bool entersAgain;
+  } cases[] = {
+      {ScreenId::NewCareer, 0, true},  {ScreenId::NewCareer, 1, false}, {ScreenId::NewCareer, 2, false},
+      {ScreenId::Main, 1, true},       {ScreenId::Options, 2, true},
+  };
+  for (const auto& c : cases) {
+    gCurrentScreen = int16_t(c.screen);
+    gSubScreen = c.subScreen;
+    EXPECT_EQ(F4EntersTheScreenAgain(), c.entersAgain) << "screen " << int(c.screen) << ", page " << c.subScreen;
+  }
+}
+
 TEST(TitleMenu, QuitRaisesTheQuitFlag) {
   gCurrentScreen = int16_t(ScreenId::NewCareer);
   gSubScreen = 0;
