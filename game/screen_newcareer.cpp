@@ -20,7 +20,6 @@ constexpr int16_t kLastRepeatDelayMs = 100;   // ...down to this
 constexpr uint32_t kCursorBlinkMs = 500;
 constexpr int16_t kSkillStep = 5;             // one free point buys this much of a skill
 constexpr int16_t kFreePoints = 30;
-constexpr int16_t kNameWidth = 400;           // pixels of the big font
 constexpr int16_t kNameChars = 24;
 constexpr int kTeamRows = 5;                  // the weakest five of the nation's first division
 
@@ -42,6 +41,23 @@ constexpr int16_t kLastFace = 9;  // faces 0..9, 0 = none
 // Nationality-page hotspot ids.
 constexpr int16_t kLastNation = 8;  // ids 1..8 choose nation id - 1; 7 and 8 are never hoverable
 constexpr int16_t kStartCareer = 9;
+
+// The name field on the nationality page: the dark name plate of "gfx\select.jpg" as it lies on the
+// screen, its one-pixel rim included (right and bottom excluded), the name's place in it and the
+// cursor box right of the name.
+struct ScreenBox {
+  int16_t left, top, right, bottom;
+};
+constexpr ScreenBox kNameBox = {270, 131, 614, 161};
+constexpr int16_t kNameBoxRim = 1;
+constexpr int16_t kNameX = 275, kNameY = 138;
+constexpr int16_t kCursorWidth = 10, kCursorTop = 135, kCursorBottom = 156;
+// The field keeps its text narrower than this many pixels of the big font: the widest name leaves its
+// cursor just inside the plate's rim.
+constexpr int16_t kNameWidth = kNameBox.right - kNameBoxRim - kCursorWidth - kNameX + 1;
+static_assert(kNameX > kNameBox.left + kNameBoxRim && kCursorTop >= kNameBox.top + kNameBoxRim &&
+                  kCursorBottom <= kNameBox.bottom - kNameBoxRim,
+              "the name and its cursor start inside the plate");
 
 // The team list's mouse area (bounds included) and its rows.
 constexpr float kListLeft = 414, kListTop = 187, kListRight = 607, kListBottom = 320;
@@ -253,11 +269,12 @@ void DrawNationalityChoice() {
 
   if (gBlinkOn && gBigFont) {
     int32_t w = gBigFont->MeasureWidth(gCareer.name, 0);
-    KGraphic::PaintFilledRect(float(w + 275), 135, float(w + 285), 156, 1, 1, 1, 1);
+    KGraphic::PaintFilledRect(float(w + kNameX), kCursorTop, float(w + kNameX + kCursorWidth), kCursorBottom, 1, 1,
+                              1, 1);
   }
 
   if (EditTextField(gCareer.name, gBigFont, kNameWidth, kNameChars)) KControls::AwaitKeyUp(KKeyId::Enter);
-  if (gBigFont) gBigFont->PrintLeft(gCareer.name, 275, 138, 0);
+  if (gBigFont) gBigFont->PrintLeft(gCareer.name, kNameX, kNameY, 0);
 
   PaintFace();
   DrawHoveredHotspot();
