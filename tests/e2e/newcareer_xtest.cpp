@@ -1,5 +1,6 @@
 // newcareer_xtest.cpp: a new user's first career, from the launcher through the title menu, the skill
-// page and the nationality page to the main screen, with real clicks and key presses.
+// page and the nationality page to the main screen, with real clicks and key presses: F4 on the two
+// pages leaves them working, and a long name stays inside its plate.
 #include <cmath>
 
 #include "e2e.h"
@@ -81,11 +82,20 @@ TEST(NewCareer, FromTheTitleMenuToTheMainScreen) {
             MeanColour(skillPage, 498, 243, 504, 259).Brightness() - 30)
       << "Handling is not 30 below Reflexes at 40";
   EXPECT_GT(MeanDifference(title, skillPage, 0, 208, 254, 468), 20) << "the help panel is missing";
+  // F4 leaves the page as it is: no title-menu buttons over it, and Continue still leads on.
+  Program::Key("F4");
+  std::this_thread::sleep_for(300ms);
+  ImgImage* skillsAfterF4 = TakeScreenshot(program, "skills-f4.png");
+  ASSERT_NE(skillsAfterF4, nullptr);
+  EXPECT_LT(MeanDifference(skillPage, skillsAfterF4, 0, 0, 640, 480), 1) << "F4 changed the skill page";
+  Img_Free(skillsAfterF4);
   ClickAt(window, 535, 425);  // continue: only now that no free point is left
 
   ImgImage* nationality = TakeScreenshot(program, "nationality.png");
   ASSERT_NE(nationality, nullptr);
   EXPECT_GT(MeanDifference(title, nationality, 265, 123, 621, 379), 20) << "the nationality page did not open";
+  // F4 here too leaves the page alone: the flags still choose a nation and Start still starts.
+  Program::Key("F4");
 
   ClickAt(window, 311, 180);  // GERMANY
   ClickAt(window, 510, 225);  // the second of its five weakest teams
@@ -103,6 +113,16 @@ TEST(NewCareer, FromTheTitleMenuToTheMainScreen) {
     Colour c = MeanColour(named, 420, 196 + 25 * row, 440, 209 + 25 * row);
     EXPECT_EQ(c.r > 2 * c.g + 60, row == 1) << "row " << row << ": " << c.r << "," << c.g << "," << c.b;
   }
+
+  // A name of wide letters stops at the name plate: the name and its cursor stay inside it, and
+  // nothing right of the plate changes (the plate's rim ends at x 613).
+  for (int key = 0; key < 30; ++key) Program::Key("shift+w");
+  std::this_thread::sleep_for(300ms);
+  ImgImage* longName = TakeScreenshot(program, "long-name.png");
+  ASSERT_NE(longName, nullptr);
+  EXPECT_GT(MeanDifference(nationality, longName, 540, 138, 590, 156), 5) << "the name did not grow to the plate's end";
+  EXPECT_EQ(MeanDifference(nationality, longName, 613, 125, 640, 165), 0) << "the name ran past the plate";
+  Img_Free(longName);
 
   ClickAt(window, 340, 356);  // Start
   std::this_thread::sleep_for(500ms);
