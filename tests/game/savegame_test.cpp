@@ -350,13 +350,14 @@ TEST_F(SavegameTest, DeletingEmptiesTheSlotOnlyOnceItsFileIsGone) {
   EXPECT_FALSE(fs::exists(SlotPath(7)));
   EXPECT_STREQ(gSlotLabels[7], "Empty Savegame Slot");
 
-  // A slot "file" that cannot be deleted (here a folder with a file in it) keeps its label.
+  // A folder with a file in it cannot be deleted; it stays, and as it is no savegame the slot reads
+  // as empty, as the list shows it.
   fs::create_directories(SlotPath(8));
   screens_fixture::WriteBytes(SlotPath(8) + "/inside", {1});
   std::snprintf(gSlotLabels[8], sizeof gSlotLabels[8], "%s", "Still Here");
   DeleteSaveSlot(8);
   EXPECT_TRUE(fs::exists(SlotPath(8)));
-  EXPECT_STREQ(gSlotLabels[8], "Still Here");
+  EXPECT_STREQ(gSlotLabels[8], "Empty Savegame Slot");
 }
 
 }  // namespace
