@@ -154,9 +154,9 @@ bool KSystem::WriteFileWhole(const char* fileName, const KFileBlock* blocks, int
   return written;
 }
 
-bool KSystem::WriteFileWhole(const char* fileName, const void* data, size_t size) {
+bool KSystem::WriteFileWhole(const char* fileName, const void* data, size_t size, KWriteError* error) {
   const KFileBlock block{data, size};
-  return WriteFileWhole(fileName, &block, 1);
+  return WriteFileWhole(fileName, &block, 1, error);
 }
 
 int16_t KSystem::ToHostOrder16(int16_t value) {

@@ -50,7 +50,7 @@ class KSystem {
   // when not null, tells why (None after a success).
   static bool WriteFileWhole(const char* fileName, const KFileBlock* blocks, int32_t count,
                              KWriteError* error = nullptr);
-  static bool WriteFileWhole(const char* fileName, const void* data, size_t size);
+  static bool WriteFileWhole(const char* fileName, const void* data, size_t size, KWriteError* error = nullptr);
   static int16_t ToHostOrder16(int16_t value);
 
   // The folder of the running program, Windows-style, without a trailing backslash.

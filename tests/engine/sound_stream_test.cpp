@@ -13,6 +13,7 @@
 #include "engine/system.h"
 #include "platform/platform.h"
 #include "tests/engine/sound_fixtures.h"
+#include "tests/platform/special_files.h"
 
 namespace {
 
@@ -151,6 +152,15 @@ TEST_F(SoundStream, OpeningSomethingElseThanOggVorbisFailsNamingTheFile) {
     EXPECT_FALSE(music->OpenOggStream(path.c_str())) << path;
     EXPECT_TRUE(gAlerts.empty()) << path;  // missing or empty files fail without a word
   }
+  // So does what is no regular file (it would otherwise hang the open or never end).
+  const std::string special = std::string(VARNHOLM_TEST_TMP) + "/special.ogg";
+  for (const special_files::Case& c : special_files::kCases) {
+    ASSERT_TRUE(special_files::Make(special, c.kind)) << c.what;
+    EXPECT_FALSE(music->OpenOggStream(special.c_str())) << c.what;
+    EXPECT_TRUE(gAlerts.empty()) << c.what;
+    EXPECT_EQ(music->State(), KSoundState::Empty) << c.what;
+  }
+  special_files::Remove(special);
 }
 
 TEST_F(SoundStream, EndStreamingLeavesAnythingButAStreamAlone) {
