@@ -25,7 +25,8 @@ class KSystem {
   // the next call overwrites it.
   static char* ResolveAppPath(const char* name);
   // Opens a data file relative to the program's folder as a binary stream in the fopen mode given
-  // ("rb", "wb"); null when it does not open. The caller closes it.
+  // ("rb", "wb"); null when it does not open or is no regular file (a folder, a FIFO or a device is
+  // refused at once, never waited on). The caller closes it.
   static FILE* OpenAppFile(const char* name, const char* mode);
   // Deletes a data file relative to the program's folder. False when it could not be deleted (or was
   // not there).
