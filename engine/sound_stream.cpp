@@ -10,6 +10,7 @@
 // and every refill run under `lock`; the flags are atomic; HaltStreamThread (main thread only) is the
 // one place that waits for the thread.
 #include <climits>
+#include <cstdio>
 #include <cstdint>
 #include <cstring>
 #include <thread>
@@ -57,6 +58,22 @@ long KSound::TellMemoryFile(void* source) {
 
 // ---- Opening ---------------------------------------------------------------------------------------
 
+namespace {
+
+// The alert's text with the file named as the game names its data files (snd\music1.ogg): the
+// program's folder left out, a file elsewhere named in full.
+const char* NameUndetectedOgg(const char* fileName, char* text, size_t textSize) {
+  const char* folder = KSystem::AppFolder();
+  const size_t length = std::strlen(folder);
+  const char* shown = fileName;
+  if (length > 0 && std::strncmp(fileName, folder, length) == 0 && fileName[length] == '\\')
+    shown = fileName + length + 1;
+  std::snprintf(text, textSize, "error could not detect ogg file %s", shown);
+  return text;
+}
+
+}  // namespace
+
 bool KSound::OpenOggStream(const char* fileName) {
   isMusic = 1;
   HaltStreamThread();  // before anything the old thread uses is released
@@ -66,10 +83,11 @@ bool KSound::OpenOggStream(const char* fileName) {
   decoder = SndOgg_OpenCallbacks(this, &callbacks);
   int channels = 0;
   long rate = 0;
+  char text[320];
   if (!SndOgg_Info(decoder, &channels, &rate)) {
     SndOgg_Clear(decoder);
     decoder = nullptr;
-    KSystem::ShowAlert("error", "error could not detect ogg file");
+    KSystem::ShowAlert("error", NameUndetectedOgg(fileName, text, sizeof text));
     return false;
   }
   // Out-of-range values make a format the device refuses, so the buffer below fails.

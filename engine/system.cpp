@@ -79,13 +79,28 @@ void KSystem::BusyWait(int32_t milliseconds, uint8_t pump) {
 }
 
 int32_t KSystem::ReadCalendarYear() {
-  std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
+  std::time_t now;
+  std::tm local;
+  ReadLocalTime(&now, &local);
   char text[32];
   std::strftime(text, sizeof text, "%a %b %d %H:%M:%S %Y\n", &local);  // the fixed 24-character form
   size_t len = std::strlen(text);
   return len >= 5 ? std::atoi(text + len - 5) : 0;
+}
+
+void KSystem::ReadLocalTime(std::time_t* when, std::tm* local) {
+  SysLocalTime now;
+  Sys_ReadLocalTime(&now);
+  *when = std::time_t(now.secondsSinceEpoch);
+  *local = std::tm{};
+  local->tm_year = now.year - 1900;
+  local->tm_mon = now.month - 1;
+  local->tm_mday = now.day;
+  local->tm_wday = now.weekday;
+  local->tm_yday = now.yearDay;
+  local->tm_hour = now.hour;
+  local->tm_min = now.minute;
+  local->tm_sec = now.second;
 }
 
 void KSystem::ProbePerformanceCounter() {
@@ -119,16 +134,29 @@ intptr_t KSystem::OpenInShell(const char* target, uint8_t maximised) {
   return Sys_OpenInShell(target, maximised == 1);
 }
 
-bool KSystem::WriteFileWhole(const char* fileName, const KFileBlock* blocks, int32_t count) {
+bool KSystem::WriteFileWhole(const char* fileName, const KFileBlock* blocks, int32_t count, KWriteError* error) {
+  if (error) *error = KWriteError::Other;
   if (!fileName || count < 0 || (count > 0 && !blocks)) return false;
   std::vector<SysFileBlock> parts(static_cast<size_t>(count));
   for (int32_t i = 0; i < count; ++i) parts[size_t(i)] = {blocks[i].data, blocks[i].size};
-  return Sys_WriteFileWhole(fileName, parts.data(), count);
+  SysWriteError cause = SysWriteError::Other;
+  const bool written = Sys_WriteFileWhole(fileName, parts.data(), count, &cause);
+  if (error) {
+    switch (cause) {
+      case SysWriteError::None: *error = KWriteError::None; break;
+      case SysWriteError::NoFolder: *error = KWriteError::NoFolder; break;
+      case SysWriteError::NoAccess: *error = KWriteError::NoAccess; break;
+      case SysWriteError::ReadOnlyDisk: *error = KWriteError::ReadOnlyDisk; break;
+      case SysWriteError::IsFolder: *error = KWriteError::IsFolder; break;
+      case SysWriteError::Other: *error = KWriteError::Other; break;
+    }
+  }
+  return written;
 }
 
-bool KSystem::WriteFileWhole(const char* fileName, const void* data, size_t size) {
+bool KSystem::WriteFileWhole(const char* fileName, const void* data, size_t size, KWriteError* error) {
   const KFileBlock block{data, size};
-  return WriteFileWhole(fileName, &block, 1);
+  return WriteFileWhole(fileName, &block, 1, error);
 }
 
 int16_t KSystem::ToHostOrder16(int16_t value) {

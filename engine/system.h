@@ -4,12 +4,17 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <ctime>
 
 // One part of a file that KSystem::WriteFileWhole writes: size bytes from data.
 struct KFileBlock {
   const void* data;
   size_t size;
 };
+
+// Why KSystem::WriteFileWhole failed: the file's folder is missing (or a part of its path is no
+// folder), closed to us, on a read-only disk, the name is a folder, or anything else (a full disk).
+enum class KWriteError : uint8_t { None, NoFolder, NoAccess, ReadOnlyDisk, IsFolder, Other };
 
 class KSystem {
  public:
@@ -20,7 +25,8 @@ class KSystem {
   // the next call overwrites it.
   static char* ResolveAppPath(const char* name);
   // Opens a data file relative to the program's folder as a binary stream in the fopen mode given
-  // ("rb", "wb"); null when it does not open. The caller closes it.
+  // ("rb", "wb"); null when it does not open or is no regular file (a folder, a FIFO or a device is
+  // refused at once, never waited on). The caller closes it.
   static FILE* OpenAppFile(const char* name, const char* mode);
   // Deletes a data file relative to the program's folder. False when it could not be deleted (or was
   // not there).
@@ -29,6 +35,9 @@ class KSystem {
   // Waits that many milliseconds; with pump 1, one window message is handled on each turn.
   static void BusyWait(int32_t milliseconds, uint8_t pump);
   static int32_t ReadCalendarYear();
+  // The calendar time of now and its local broken-down form (weekday, day of the year and the fields
+  // of the date and the time; no daylight-saving flag).
+  static void ReadLocalTime(std::time_t* when, std::tm* local);
   static void ProbePerformanceCounter();
   // Milliseconds; only differences of two readings (in 32-bit arithmetic) mean anything.
   static uint32_t ReadClockMs();
@@ -38,9 +47,11 @@ class KSystem {
   static intptr_t OpenInShell(const char* target, uint8_t maximised);
   // Writes a file (a resolved name) whole from its blocks in order, so that no moment leaves a part
   // of it: a temporary file beside it, every write, the flush and the close checked, then renamed
-  // over it. False on any failure, and then the file keeps its old bytes (or is not created).
-  static bool WriteFileWhole(const char* fileName, const KFileBlock* blocks, int32_t count);
-  static bool WriteFileWhole(const char* fileName, const void* data, size_t size);
+  // over it. False on any failure, and then the file keeps its old bytes (or is not created); error,
+  // when not null, tells why (None after a success).
+  static bool WriteFileWhole(const char* fileName, const KFileBlock* blocks, int32_t count,
+                             KWriteError* error = nullptr);
+  static bool WriteFileWhole(const char* fileName, const void* data, size_t size, KWriteError* error = nullptr);
   static int16_t ToHostOrder16(int16_t value);
 
   // The folder of the running program, Windows-style, without a trailing backslash.

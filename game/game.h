@@ -347,6 +347,10 @@ constexpr int kSlotLabelSize = 255;  // a label holds at most 254 characters
 // the relegation flag, the three reserved words and the training plan, one block after another.
 constexpr int kSaveFileSize = 603219;
 
+// Why ReadSaveSlot refused a slot: no regular file there (the slot is empty), a file of another size
+// than kSaveFileSize, or one whose values would index outside the game's tables.
+enum class SlotRefusal : uint8_t { None, NoFile, WrongSize, Damaged };
+
 // The calendar time taken on entering the options screen: the date of the saves made on that visit.
 struct SaveTime {
   std::time_t when;
@@ -547,11 +551,17 @@ void FormatSaveLabel();
 // A calendar time in the C library's asctime form, "Wed Jun 30 21:49:08 1993\n" (bounded by outSize).
 void FormatCalendarText(const std::tm& time, char* out, size_t outSize);
 // Writes the career and the world into "save\slot%d" whole: the slot's old file stays until the new
-// one is complete. False (after its alert: no save folder, or the disk full) when it could not.
+// one is complete. False (after its alert: no save folder, a folder in the slot's place, or the disk
+// full) when it could not.
 bool WriteSaveSlot(int16_t slot);
 // Reads "save\slot%d" into the career and the world; false, with the game unchanged, when the file is
-// missing, is not 603,219 bytes or holds what would index outside the game's tables.
-bool ReadSaveSlot(int16_t slot);
+// missing (or no regular file), is not 603,219 bytes or holds what would index outside the game's
+// tables. When refusal is not null it is set to why (None after a load), and fileSize to the file's
+// size in bytes (0 without a file).
+bool ReadSaveSlot(int16_t slot, SlotRefusal* refusal = nullptr, int64_t* fileSize = nullptr);
+// The alert that tells the player why the slot's file was not loaded (its size, or its damaged data);
+// nothing for an empty slot.
+void ShowSlotRefusal(int16_t slot, SlotRefusal refusal, int64_t fileSize);
 // The same from the bytes of a slot file: validated whole before anything is copied; harmless values
 // out of range are brought into it, every text is ended within its field. A load also closes the open
 // popup and clears the week's warnings.

@@ -1,7 +1,6 @@
 // names.cpp: the teams file, the name pools read from the 17 name files, and players' names.
 //
 // Index: loading - the refusal of data that would stall the generation - names.
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <new>
@@ -53,6 +52,21 @@ struct TeamsFileRead {
   int32_t min = 0, max = 0;    // the key's range
 };
 
+// A whole number as strtoll reads one (blanks, a sign, the digits up to the first other character;
+// 0 without digits), except that a number too large for any field stops far beyond the 32-bit range
+// instead of wrapping, so that a range check refuses it.
+int64_t ParseWholeNumber(const char* text) {
+  constexpr int64_t kBeyond = int64_t(1) << 40;
+  while (*text == ' ' || (*text >= '\t' && *text <= '\r')) ++text;
+  const bool negative = *text == '-';
+  if (*text == '-' || *text == '+') ++text;
+  int64_t number = 0;
+  for (; *text >= '0' && *text <= '9'; ++text)
+    if (number < kBeyond) number = number * 10 + (*text - '0');
+  if (number > kBeyond) number = kBeyond;
+  return negative ? -number : number;
+}
+
 // An integer key of a team, read as the INI reader reads integers (blanks, a sign, digits up to the
 // first other character; 0 when absent or without digits) but without wrapping into the 16-bit field:
 // a value outside min..max is recorded in `read` (the first one only) and stored as 0.
@@ -60,9 +74,8 @@ int16_t ReadTeamNumber(KIniFile& ini, int team, const char* section, const char*
                        TeamsFileRead& read) {
   char value[256];
   if (!ini.LookUpString(section, key, value, int32_t(sizeof value))) return 0;
-  errno = 0;
-  const long long number = std::strtoll(value, nullptr, 10);
-  if (errno != ERANGE && number >= min && number <= max) return int16_t(number);
+  const int64_t number = ParseWholeNumber(value);
+  if (number >= min && number <= max) return int16_t(number);
   if (read.refusedTeam == 0) {
     read.refusedTeam = team;
     read.refusedKey = key;

@@ -3,7 +3,6 @@
 //
 // Index: the file layout - the staging copy and its validation - saving - loading - labels, deleting.
 #include <bit>
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
@@ -200,17 +199,32 @@ bool WriteSaveSlot(int16_t slot) {
   BlockPlaces places = GlobalPlaces();
   KFileBlock blocks[kBlockCount];
   for (int b = 0; b < kBlockCount; ++b) blocks[b] = {places.at[b], kBlockSizes[b]};
-  errno = 0;
+  KWriteError error = KWriteError::Other;
   // Never a part of a save: the old file stays whole until the new one is complete on the disk.
-  if (KSystem::WriteFileWhole(KSystem::ResolveAppPath(name), blocks, kBlockCount)) return true;
-  // A folder that is missing or closed to us fails the open; anything later is the disk.
-  bool noFolder = errno == ENOENT || errno == ENOTDIR || errno == EACCES || errno == EPERM || errno == EROFS;
-  if (noFolder)
-    KSystem::ShowAlert("Can't find save directory", "Please create a 'save' directory in the application folder");
-  else
-    KSystem::ShowAlert("Can't save the game",
-                       "The savegame could not be written: the disk may be full.\n"
-                       "The slot keeps the game it held before.");
+  if (KSystem::WriteFileWhole(KSystem::ResolveAppPath(name), blocks, kBlockCount, &error)) return true;
+  // A folder that is missing or closed to us fails the open; a folder in the file's place fails the
+  // last step, the rename; anything else is the disk.
+  switch (error) {
+    case KWriteError::NoFolder:
+    case KWriteError::NoAccess:
+    case KWriteError::ReadOnlyDisk:
+      KSystem::ShowAlert("Can't find save directory", "Please create a 'save' directory in the application folder");
+      break;
+    case KWriteError::IsFolder: {
+      char text[300];
+      std::snprintf(text, sizeof text,
+                    "Slot %d cannot hold a savegame: %s is a folder, not a file.\n"
+                    "The game was not saved.",
+                    int(slot), name);
+      KSystem::ShowAlert("Can't save the game", text);
+      break;
+    }
+    default:
+      KSystem::ShowAlert("Can't save the game",
+                         "The savegame could not be written: the disk may be full.\n"
+                         "The slot keeps the game it held before.");
+      break;
+  }
   return false;
 }
 
@@ -232,15 +246,53 @@ bool LoadSaveImage(const uint8_t* bytes, size_t size) {
   return true;
 }
 
-bool ReadSaveSlot(int16_t slot) {
+bool ReadSaveSlot(int16_t slot, SlotRefusal* refusal, int64_t* fileSize) {
+  SlotRefusal ignoredRefusal;
+  int64_t ignoredSize;
+  SlotRefusal& why = refusal ? *refusal : ignoredRefusal;
+  int64_t& bytes = fileSize ? *fileSize : ignoredSize;
+  why = SlotRefusal::NoFile;
+  bytes = 0;
   if (!IsSlot(slot)) return false;
   char name[100];
   FormatSlotFileName(slot, name, sizeof name);
   FILE* file = KSystem::OpenAppFile(name, "rb");
   if (!file) return false;
-  size_t size = std::fread(gFileImage, 1, sizeof gFileImage, file);
+  // The whole size for the refusal's words; the read below stops one byte past a savegame.
+  long size = -1;
+  if (std::fseek(file, 0, SEEK_END) == 0) size = std::ftell(file);
+  std::rewind(file);
+  size_t got = std::fread(gFileImage, 1, sizeof gFileImage, file);
   std::fclose(file);
-  return LoadSaveImage(gFileImage, size);
+  bytes = size >= 0 ? int64_t(size) : int64_t(got);
+  if (got != size_t(kSaveFileSize)) {
+    why = SlotRefusal::WrongSize;
+    return false;
+  }
+  if (!LoadSaveImage(gFileImage, got)) {
+    why = SlotRefusal::Damaged;
+    return false;
+  }
+  why = SlotRefusal::None;
+  return true;
+}
+
+void ShowSlotRefusal(int16_t slot, SlotRefusal refusal, int64_t fileSize) {
+  if (refusal != SlotRefusal::WrongSize && refusal != SlotRefusal::Damaged) return;
+  char name[100];
+  FormatSlotFileName(slot, name, sizeof name);
+  char text[400];
+  if (refusal == SlotRefusal::WrongSize)
+    std::snprintf(text, sizeof text,
+                  "The savegame in slot %d (%s) is %lld bytes long; a savegame is %d bytes.\n"
+                  "Nothing was loaded: the game goes on as it was.",
+                  int(slot), name, static_cast<long long>(fileSize), kSaveFileSize);
+  else
+    std::snprintf(text, sizeof text,
+                  "The savegame in slot %d (%s) is damaged: its data does not fit the game's tables.\n"
+                  "Nothing was loaded: the game goes on as it was.",
+                  int(slot), name);
+  KSystem::ShowAlert("Can't load the game", text);
 }
 
 // ---- Labels and deleting -------------------------------------------------------------------------
@@ -260,8 +312,7 @@ void ReadSlotLabels() {
     }
     std::fclose(file);
   }
-  gSaveTime.when = std::time(nullptr);
-  localtime_r(&gSaveTime.when, &gSaveTime.local);
+  KSystem::ReadLocalTime(&gSaveTime.when, &gSaveTime.local);
 }
 
 void DeleteSaveSlot(int16_t slot) {

@@ -126,9 +126,16 @@ void OptionsScreenLogic() {
   if (!WaitForButtonRelease()) return;  // closed meanwhile: no save, load or delete
   bool selected = gSelection >= 0 && gSelection < kSaveSlotCount;
   switch (id) {
-    case kLoad:
-      if (selected && ReadSaveSlot(gSelection)) ChangeScreen(ScreenId::Main);
+    case kLoad: {
+      if (!selected) break;
+      SlotRefusal refusal;
+      int64_t size;
+      if (ReadSaveSlot(gSelection, &refusal, &size))
+        ChangeScreen(ScreenId::Main);
+      else
+        ShowSlotRefusal(gSelection, refusal, size);  // the game is unchanged: say why, or nothing for an empty slot
       break;
+    }
     case kSave:
       if (selected) SaveIntoSelectedSlot();
       break;

@@ -31,7 +31,9 @@ bool Sys_GetProgramFileName(char* out, size_t outSize);
 // Maps a Windows-style name to the host path that names the same file. The result is always terminated
 // (cut at outSize - 1). A name with no existing match keeps its spelling for the missing components.
 void Sys_MapHostPath(const char* windowsName, char* out, size_t outSize);
-// fopen() of the mapped name. Null when the file cannot be opened.
+// fopen() of the mapped name, for regular files only: a folder, a FIFO, a device (or a link to one) is
+// refused like a missing file, and the open itself never waits (a FIFO with no writer cannot hold the
+// game up). Null when the file cannot be opened.
 FILE* Sys_OpenFile(const char* windowsName, const char* mode);
 // remove() of the mapped name. False when the file could not be removed (or was not there).
 bool Sys_RemoveFile(const char* windowsName);
@@ -40,11 +42,16 @@ struct SysFileBlock {
   const void* data;
   size_t size;
 };
+// Why a file could not be written, as far as the host tells: its folder is missing (or a part of
+// the path is no folder), closed to us, on a read-only disk, the name is a folder itself, or anything
+// else (a full disk, a failed write, flush or close, a test fault).
+enum class SysWriteError : uint8_t { None, NoFolder, NoAccess, ReadOnlyDisk, IsFolder, Other };
 // Writes a file whole from its blocks, one after another: into a temporary file beside it (the
 // name with ".tmp" added), every write, the flush to the disk and the close checked, then renamed
 // over the file in one step. False on any failure: the temporary is removed and the file keeps its
-// old bytes, or stays absent. The new file keeps the old one's permissions.
-bool Sys_WriteFileWhole(const char* windowsName, const SysFileBlock* blocks, int count);
+// old bytes, or stays absent; error (when not null) is then set to the cause, else to None. The new
+// file keeps the old one's permissions.
+bool Sys_WriteFileWhole(const char* windowsName, const SysFileBlock* blocks, int count, SysWriteError* error);
 // Test hook: the next whole-file writes fail at that step until it is set back to None (Write: half
 // of the first block is written, then the write fails as on a full disk).
 enum class FileWriteFault : uint8_t { None, Open, Write, Flush, Close, Rename };
@@ -56,6 +63,17 @@ bool Sys_QueryCounterFrequency(int64_t* ticksPerSecond);
 int64_t Sys_ReadCounter();
 // The fallback millisecond timer (32 bits, wraps).
 uint32_t Sys_ReadTimerMs();
+// The local calendar time of now (the host's time zone), as fields.
+struct SysLocalTime {
+  int64_t secondsSinceEpoch;  // the calendar time itself: seconds since 1970-01-01 00:00 UTC
+  int32_t year;               // such as 2004
+  int32_t month;              // 1..12
+  int32_t day;                // day of the month, 1..31
+  int32_t weekday;            // 0 = Sunday .. 6 = Saturday
+  int32_t yearDay;            // 0..365
+  int32_t hour, minute, second;  // 0..23, 0..59, 0..60 (a leap second)
+};
+void Sys_ReadLocalTime(SysLocalTime* out);
 // Gives the processor away for about this many milliseconds. Spinning waits sleep through all but
 // their last millisecond with it, so that they keep their timing without burning a core.
 void Sys_SleepMs(uint32_t ms);

@@ -30,9 +30,25 @@ bool WriteAll(int fd, const uint8_t* bytes, size_t size) {
   return !failPartWay;
 }
 
+// The cause of the failed step, from the errno it left.
+SysWriteError ErrorFromErrno(int error) {
+  switch (error) {
+    case ENOENT:
+    case ENOTDIR: return SysWriteError::NoFolder;
+    case EACCES:
+    case EPERM: return SysWriteError::NoAccess;
+    case EROFS: return SysWriteError::ReadOnlyDisk;
+    case EISDIR: return SysWriteError::IsFolder;
+    default: return SysWriteError::Other;
+  }
+}
+
 }  // namespace
 
-bool Sys_WriteFileWhole(const char* windowsName, const SysFileBlock* blocks, int count) {
+bool Sys_WriteFileWhole(const char* windowsName, const SysFileBlock* blocks, int count, SysWriteError* error) {
+  SysWriteError ignored;
+  SysWriteError& cause = error ? *error : ignored;
+  cause = SysWriteError::Other;
   char host[PATH_MAX];
   Sys_MapHostPath(windowsName, host, sizeof host);
   if (host[0] == 0 || count < 0 || (count > 0 && !blocks)) return false;
@@ -43,18 +59,40 @@ bool Sys_WriteFileWhole(const char* windowsName, const SysFileBlock* blocks, int
   struct stat old;
   const bool replacing = ::stat(target.c_str(), &old) == 0;
 
-  int fd = gFault == FileWriteFault::Open ? -1 : ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
-  if (fd < 0) return false;
+  if (gFault == FileWriteFault::Open) return false;
+  int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd < 0) {
+    cause = ErrorFromErrno(errno);
+    return false;
+  }
   if (replacing) ::fchmod(fd, old.st_mode & 0777);  // also over a temporary a killed write left behind
+  // The first failing step names the cause; an injected fault leaves Other.
+  int failure = 0;
   bool written = true;
-  for (int i = 0; i < count && written; ++i)
+  for (int i = 0; i < count && written; ++i) {
+    errno = 0;
     written = blocks[i].size == 0 || (blocks[i].data && WriteAll(fd, static_cast<const uint8_t*>(blocks[i].data),
                                                                   blocks[i].size));
+    if (!written) failure = errno;
+  }
   // On the disk before it replaces anything: a disk that is full reports it here at the latest.
-  if (written && (gFault == FileWriteFault::Flush || ::fsync(fd) != 0)) written = false;
-  if (::close(fd) != 0 || gFault == FileWriteFault::Close) written = false;
-  if (written && gFault != FileWriteFault::Rename && ::rename(temporary.c_str(), target.c_str()) == 0) return true;
+  if (written && (gFault == FileWriteFault::Flush || ::fsync(fd) != 0)) {
+    written = false;
+    failure = gFault == FileWriteFault::Flush ? 0 : errno;
+  }
+  if (::close(fd) != 0 || gFault == FileWriteFault::Close) {
+    if (written) failure = gFault == FileWriteFault::Close ? 0 : errno;
+    written = false;
+  }
+  if (written) {
+    if (gFault != FileWriteFault::Rename && ::rename(temporary.c_str(), target.c_str()) == 0) {
+      cause = SysWriteError::None;
+      return true;
+    }
+    failure = gFault == FileWriteFault::Rename ? 0 : errno;
+  }
   ::unlink(temporary.c_str());
+  cause = ErrorFromErrno(failure);
   return false;
 }
 

@@ -2,6 +2,7 @@
 #include "platform/platform.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -88,9 +89,35 @@ void Sys_MapHostPath(const char* windowsName, char* out, size_t outSize) {
 }
 
 FILE* Sys_OpenFile(const char* windowsName, const char* mode) {
+  if (!mode) return nullptr;
+  // The fopen mode as open() flags: "r", "w" or "a", then "+" and "b" in any order.
+  int flags;
+  switch (mode[0]) {
+    case 'r': flags = 0; break;
+    case 'w': flags = O_CREAT | O_TRUNC; break;
+    case 'a': flags = O_CREAT | O_APPEND; break;
+    default: return nullptr;
+  }
+  flags |= std::strchr(mode, '+') ? O_RDWR : mode[0] == 'r' ? O_RDONLY : O_WRONLY;
   char host[PATH_MAX];
   Sys_MapHostPath(windowsName, host, sizeof host);
-  return std::fopen(host, mode);
+  // Not blocking for the open alone: a FIFO would otherwise wait here for a writer (or a reader) for
+  // good. Whatever it turns out to be, only a regular file is read or written.
+  int fd = ::open(host, flags | O_NONBLOCK | O_CLOEXEC, 0666);
+  if (fd < 0) return nullptr;
+  struct stat st;
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return nullptr;
+  }
+  const int status = ::fcntl(fd, F_GETFL);
+  if (status == -1 || ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK) == -1) {
+    ::close(fd);
+    return nullptr;
+  }
+  FILE* file = ::fdopen(fd, mode);
+  if (!file) ::close(fd);
+  return file;
 }
 
 bool Sys_RemoveFile(const char* windowsName) {

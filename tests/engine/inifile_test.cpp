@@ -7,6 +7,8 @@
 #include <cstring>
 #include <string>
 
+#include "tests/platform/special_files.h"
+
 namespace {
 
 std::string WriteTemp(const char* name, const std::string& bytes) {
@@ -137,6 +139,19 @@ TEST(IniFile, FailedLoadsLeaveNoText) {
   ASSERT_TRUE(ini.ReadIntoMemory(WriteTemp("one.ini", "[1]\r\nFame=5\r\n").c_str()));
   EXPECT_FALSE(ini.ReadIntoMemory((std::string(VARNHOLM_TEST_TMP) + "/missing.ini").c_str()));
   EXPECT_FALSE(ini.LookUpString("1", "Fame", out, sizeof out));
+}
+
+TEST(IniFile, SomethingThatIsNoRegularFileIsRefusedLikeAMissingOne) {
+  const std::string path = std::string(VARNHOLM_TEST_TMP) + "/special.ini";
+  for (const special_files::Case& c : special_files::kCases) {
+    SCOPED_TRACE(c.what);
+    KIniFile ini;
+    ASSERT_TRUE(ini.ReadIntoMemory(WriteTemp("regular.ini", "[1]\r\nFame=5\r\n").c_str()));
+    ASSERT_TRUE(special_files::Make(path, c.kind));
+    EXPECT_FALSE(ini.ReadIntoMemory(path.c_str()));
+    EXPECT_EQ(ini.LookUpInteger("1", "Fame"), 0);
+  }
+  special_files::Remove(path);
 }
 
 TEST(IniFile, ValueAtEndOfTextWithoutLineEnd) {

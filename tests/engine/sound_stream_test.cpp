@@ -4,12 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/system.h"
+#include "platform/platform.h"
 #include "tests/engine/sound_fixtures.h"
+#include "tests/platform/special_files.h"
 
 namespace {
 
@@ -116,15 +120,31 @@ TEST_F(SoundStream, MemoryFileSeeksFromStartCurrentAndEnd) {
   }
 }
 
-TEST_F(SoundStream, OpeningSomethingElseThanOggVorbisFails) {
-  std::string wav = WriteTempFile("music.wav", MakeWav(Pcm16(1, 22050), SineTone16(1, 22050, 2000, 441, 0.5)));
-  EXPECT_FALSE(music->OpenOggStream(wav.c_str()));
-  ASSERT_EQ(gAlerts.size(), 1u);
-  EXPECT_EQ(gAlerts[0].first, "error");
-  EXPECT_EQ(gAlerts[0].second, "error could not detect ogg file");
-  EXPECT_EQ(music->State(), KSoundState::Empty);
-  music->BeginStreaming(1);  // does nothing
-  EXPECT_EQ(music->State(), KSoundState::Empty);
+TEST_F(SoundStream, OpeningSomethingElseThanOggVorbisFailsNamingTheFile) {
+  const Bytes wavBytes = MakeWav(Pcm16(1, 22050), SineTone16(1, 22050, 2000, 441, 0.5));
+  // A data file of the program's folder is named as the game names them; any other file in full.
+  char host[512];
+  Sys_MapHostPath(KSystem::ResolveAppPath("stream_test_snd\\music.wav"), host, sizeof host);
+  std::filesystem::create_directories(std::filesystem::path(host).parent_path());
+  WriteBytesFile(host, wavBytes);
+  const std::string elsewhere = WriteTempFile("music.wav", wavBytes);
+  const struct {
+    std::string name, alert;
+  } cases[] = {
+      {KSystem::ResolveAppPath("stream_test_snd\\music.wav"), "error could not detect ogg file stream_test_snd\\music.wav"},
+      {elsewhere, "error could not detect ogg file " + elsewhere},
+  };
+  for (const auto& c : cases) {
+    gAlerts.clear();
+    EXPECT_FALSE(music->OpenOggStream(c.name.c_str()));
+    ASSERT_EQ(gAlerts.size(), 1u);
+    EXPECT_EQ(gAlerts[0].first, "error");
+    EXPECT_EQ(gAlerts[0].second, c.alert);
+    EXPECT_EQ(music->State(), KSoundState::Empty);
+    music->BeginStreaming(1);  // does nothing
+    EXPECT_EQ(music->State(), KSoundState::Empty);
+  }
+  std::filesystem::remove_all(std::filesystem::path(host).parent_path());
 
   gAlerts.clear();
   const std::string silent[] = {WriteTempFile("empty.ogg", {}), std::string(VARNHOLM_TEST_TMP) + "/missing.ogg"};
@@ -132,6 +152,15 @@ TEST_F(SoundStream, OpeningSomethingElseThanOggVorbisFails) {
     EXPECT_FALSE(music->OpenOggStream(path.c_str())) << path;
     EXPECT_TRUE(gAlerts.empty()) << path;  // missing or empty files fail without a word
   }
+  // So does what is no regular file (it would otherwise hang the open or never end).
+  const std::string special = std::string(VARNHOLM_TEST_TMP) + "/special.ogg";
+  for (const special_files::Case& c : special_files::kCases) {
+    ASSERT_TRUE(special_files::Make(special, c.kind)) << c.what;
+    EXPECT_FALSE(music->OpenOggStream(special.c_str())) << c.what;
+    EXPECT_TRUE(gAlerts.empty()) << c.what;
+    EXPECT_EQ(music->State(), KSoundState::Empty) << c.what;
+  }
+  special_files::Remove(special);
 }
 
 TEST_F(SoundStream, EndStreamingLeavesAnythingButAStreamAlone) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "tests/engine/sound_fixtures.h"
+#include "tests/platform/special_files.h"
 
 namespace {
 
@@ -313,6 +314,18 @@ TEST_F(SoundSample, LoadsOggVorbisSamplesWholeInTheirOwnFormat) {
   std::vector<int16_t> out(2 * 4410);
   SndDev_Mix(out.data(), 4410);
   EXPECT_NEAR(Peak(out), 0.5 * 32767, 2500);
+}
+
+TEST_F(SoundSample, SomethingThatIsNoRegularFileIsRefusedLikeAMissingFile) {
+  for (const char* name : {"special.wav", "special.ogg"})
+    for (const special_files::Case& c : special_files::kCases) {
+      SCOPED_TRACE(std::string(name) + " as " + c.what);
+      const std::string path = std::string(VARNHOLM_TEST_TMP) + "/" + name;
+      ASSERT_TRUE(special_files::Make(path, c.kind));
+      EXPECT_FALSE(sound->ReadSampleFile(path.c_str(), 100, 0, 2));
+      EXPECT_EQ(sound->State(), KSoundState::Empty);
+      special_files::Remove(path);
+    }
 }
 
 TEST(SoundDevice, OpensWithTheFirstObjectClosesWithTheLastAndRetriesAfterAFailure) {

@@ -1,13 +1,17 @@
-// system_test.cpp: KSystem's data-file names, the program folder, the clock and the calendar year.
+// system_test.cpp: KSystem's data-file names, the program folder, the clock, writing a file whole, the
+// calendar year and the local time.
 #include "engine/system.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -155,7 +159,10 @@ TEST_F(KSystemWholeFile, AFailureAtAnyStepKeepsTheOldFileAndCreatesNone) {
     Sys_InjectFileWriteFaultForTests(FileWriteFault::None);
     ASSERT_TRUE(KSystem::WriteFileWhole(target.c_str(), old.data(), old.size()));
     Sys_InjectFileWriteFaultForTests(fault);
+    KWriteError error = KWriteError::None;
     EXPECT_FALSE(KSystem::WriteFileWhole(target.c_str(), next.data(), next.size()));
+    EXPECT_FALSE(KSystem::WriteFileWhole(target.c_str(), next.data(), next.size(), &error));
+    EXPECT_EQ(error, KWriteError::Other);  // as a full disk: no cause the host named
     EXPECT_EQ(ReadAll(target), old);
     EXPECT_EQ(Files(), std::vector<std::string>{"slot0"});
     // Without one: nothing is created, not even an empty file.
@@ -166,6 +173,28 @@ TEST_F(KSystemWholeFile, AFailureAtAnyStepKeepsTheOldFileAndCreatesNone) {
   // A folder that does not exist.
   Sys_InjectFileWriteFaultForTests(FileWriteFault::None);
   EXPECT_FALSE(KSystem::WriteFileWhole((folder / "no such folder" / "prefs").c_str(), "x", 1));
+}
+
+TEST_F(KSystemWholeFile, AFailedWriteTellsTheCauseTheHostGave) {
+  fs::create_directories(folder / "a folder");
+  std::ofstream(folder / "a file") << "x";
+  const struct {
+    fs::path name;
+    KWriteError expected;
+  } cases[] = {
+      {target, KWriteError::None},
+      {folder / "no such folder" / "prefs", KWriteError::NoFolder},
+      {folder / "a file" / "prefs", KWriteError::NoFolder},  // a part of the path is no folder
+      {folder / "a folder", KWriteError::IsFolder},           // the rename cannot replace a folder
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    KWriteError error = KWriteError::Other;
+    EXPECT_EQ(KSystem::WriteFileWhole(c.name.c_str(), "x", 1, &error), c.expected == KWriteError::None);
+    EXPECT_EQ(error, c.expected);
+  }
+  EXPECT_TRUE(fs::is_directory(folder / "a folder"));
+  EXPECT_FALSE(fs::exists(folder / "a folder.tmp"));
 }
 
 TEST_F(KSystemWholeFile, TheNewFileKeepsTheOldOnesPermissions) {
@@ -234,6 +263,37 @@ TEST(KSystemCalendar, YearOfTheLocalCalendar) {
   std::tm local{};
   localtime_r(&now, &local);
   EXPECT_EQ(KSystem::ReadCalendarYear(), local.tm_year + 1900);
+}
+
+TEST(KSystemCalendar, TheLocalTimeIsTheCLibrarysBrokenDownForm) {
+  // Away from the time zone of the test machine, with daylight saving, so that a field taken from
+  // the universal time or left out shows.
+  const char* oldZone = std::getenv("TZ");
+  const std::string kept = oldZone ? oldZone : "";
+  setenv("TZ", "America/St_Johns", 1);
+  tzset();
+  std::time_t when = 0;
+  std::tm ours{};
+  for (int attempt = 0; attempt < 3; ++attempt) {  // a second that turns between the two readings
+    KSystem::ReadLocalTime(&when, &ours);
+    if (when == std::time(nullptr)) break;
+  }
+  std::tm library{};
+  localtime_r(&when, &library);
+  EXPECT_LE(std::abs(std::difftime(std::time(nullptr), when)), 2.0);
+  EXPECT_EQ(ours.tm_year, library.tm_year);
+  EXPECT_EQ(ours.tm_mon, library.tm_mon);
+  EXPECT_EQ(ours.tm_mday, library.tm_mday);
+  EXPECT_EQ(ours.tm_wday, library.tm_wday);
+  EXPECT_EQ(ours.tm_yday, library.tm_yday);
+  EXPECT_EQ(ours.tm_hour, library.tm_hour);
+  EXPECT_EQ(ours.tm_min, library.tm_min);
+  EXPECT_EQ(ours.tm_sec, library.tm_sec);
+  if (oldZone)
+    setenv("TZ", kept.c_str(), 1);
+  else
+    unsetenv("TZ");
+  tzset();
 }
 
 TEST(KSystemBytes, LittleEndianValuesPassUnchanged) {

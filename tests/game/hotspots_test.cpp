@@ -6,6 +6,7 @@
 
 #include "game/game.h"
 #include "screens_fixture.h"
+#include "tests/platform/special_files.h"
 
 namespace {
 
@@ -101,6 +102,19 @@ TEST(LoadHotspotFile, ReadsTheCountedRecordsWithTheTextModeRules) {
     }
   }
   EXPECT_EQ(gHotspots[kHotspotSlots - 1].srcX, 0x7777);
+}
+
+TEST(LoadHotspotFile, SomethingThatIsNoRegularFileKeepsTheTableAsAMissingFileDoes) {
+  for (const special_files::Case& c : special_files::kCases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(special_files::Make(ScratchPath("layout"), c.kind));
+    FillTable(0x77);
+    gHotspotCount = 4;
+    LoadHotspotFile(ScratchName("layout").c_str());
+    EXPECT_EQ(gHotspots[0].srcX, 0x7777);
+    EXPECT_EQ(gHotspots[1].width, 0x7777);
+  }
+  special_files::Remove(ScratchPath("layout"));
 }
 
 TEST(LoadHotspotFile, AnEnabledOfMinusOneIsNeverHovered) {

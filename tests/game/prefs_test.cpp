@@ -6,6 +6,7 @@
 
 #include "game/game.h"
 #include "screens_fixture.h"
+#include "tests/platform/special_files.h"
 
 namespace {
 
@@ -74,6 +75,17 @@ TEST(Preferences, FileIsReadOverTheDefaultsAndBroughtIntoRange) {
     EXPECT_EQ(ReadPreferencesFrom(ScratchName("prefs").c_str()), c.present);
     EXPECT_EQ(RecordBytes(), c.expected);
   }
+}
+
+TEST(Preferences, SomethingThatIsNoRegularFileReadsAsMissing) {
+  for (const special_files::Case& c : special_files::kCases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(special_files::Make(ScratchPath("prefs"), c.kind));
+    SetPreferenceDefaults();
+    EXPECT_FALSE(ReadPreferencesFrom(ScratchName("prefs").c_str()));
+    EXPECT_EQ(RecordBytes(), DefaultBytes());
+  }
+  special_files::Remove(ScratchPath("prefs"));
 }
 
 TEST(Preferences, WritingStoresTheSixtyBytesLittleEndian) {

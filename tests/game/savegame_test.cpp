@@ -1,6 +1,7 @@
 // savegame_test.cpp: the slot file's eleven blocks at their offsets, a save and a load in one run, the
 // labels, saves that fail (no folder, a write that breaks off part-way), damaged files refused with the
-// game unchanged, harmless values brought into range, what a load resets, and deleting.
+// game unchanged and the words for it, slots that are no regular file, harmless values brought into
+// range, what a load resets, and deleting.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -14,6 +15,7 @@
 #include "platform/platform.h"
 #include "tests/game/career_fixture.h"
 #include "tests/game/screens_fixture.h"
+#include "tests/platform/special_files.h"
 
 namespace {
 
@@ -266,11 +268,78 @@ TEST_F(SavegameTest, DamagedFilesAreRefusedWithTheGameUnchanged) {
     gPopupId = int16_t(PopupId::HelpOptions);
     gWeekFlag = 1;
     GameState before;
-    EXPECT_FALSE(ReadSaveSlot(6));
+    SlotRefusal refusal = SlotRefusal::None;
+    int64_t size = -1;
+    EXPECT_FALSE(ReadSaveSlot(6, &refusal, &size));
     EXPECT_TRUE(GameState() == before) << "the refused load changed the game";
+    EXPECT_EQ(refusal, damaged.size() == valid.size() ? SlotRefusal::Damaged : SlotRefusal::WrongSize);
+    EXPECT_EQ(size, int64_t(damaged.size()));
   }
-  EXPECT_FALSE(ReadSaveSlot(8)) << "a slot without a file";
-  EXPECT_TRUE(wf::Alerts().empty());
+  SlotRefusal refusal = SlotRefusal::None;
+  int64_t size = -1;
+  EXPECT_FALSE(ReadSaveSlot(8, &refusal, &size)) << "a slot without a file";
+  EXPECT_EQ(refusal, SlotRefusal::NoFile);
+  EXPECT_EQ(size, 0);
+  EXPECT_TRUE(wf::Alerts().empty()) << "the caller says why";
+}
+
+TEST_F(SavegameTest, ARefusalIsToldInTheSlotsOwnWords) {
+  const std::string file = screens_fixture::ScratchName("save") + "\\slot6";
+  const struct {
+    SlotRefusal refusal;
+    int64_t size;
+    std::string alert;  // "" for none
+  } cases[] = {
+      {SlotRefusal::WrongSize, 1000,
+       "Can't load the game|The savegame in slot 6 (" + file + ") is 1000 bytes long; a savegame is 603219 bytes.\n"
+       "Nothing was loaded: the game goes on as it was."},
+      {SlotRefusal::Damaged, 603219,
+       "Can't load the game|The savegame in slot 6 (" + file + ") is damaged: its data does not fit the game's "
+       "tables.\nNothing was loaded: the game goes on as it was."},
+      {SlotRefusal::NoFile, 0, ""},  // an empty slot: nothing to say
+      {SlotRefusal::None, 603219, ""},
+  };
+  for (const auto& c : cases) {
+    wf::Alerts().clear();
+    ShowSlotRefusal(6, c.refusal, c.size);
+    if (c.alert.empty()) {
+      EXPECT_TRUE(wf::Alerts().empty()) << int(c.refusal);
+    } else {
+      ASSERT_EQ(wf::Alerts().size(), 1u);
+      EXPECT_EQ(wf::Alerts()[0], c.alert);
+    }
+  }
+}
+
+TEST_F(SavegameTest, ASlotThatIsNoRegularFileIsAnEmptySlot) {
+  for (const special_files::Case& c : special_files::kCases) {
+    SCOPED_TRACE(c.what);
+    wf::Alerts().clear();
+    ASSERT_TRUE(special_files::Make(SlotPath(3), c.kind));
+    ReadSlotLabels();
+    EXPECT_STREQ(gSlotLabels[3], "Empty Savegame Slot");
+    GameState before;
+    SlotRefusal refusal = SlotRefusal::None;
+    EXPECT_FALSE(ReadSaveSlot(3, &refusal));
+    EXPECT_EQ(refusal, SlotRefusal::NoFile);
+    EXPECT_TRUE(GameState() == before);
+
+    // A save takes the slot's place, except from a folder, which it names.
+    const bool folder = c.kind == special_files::Kind::Folder;
+    EXPECT_EQ(WriteSaveSlot(3), !folder);
+    if (folder) {
+      ASSERT_EQ(wf::Alerts().size(), 1u);
+      EXPECT_EQ(wf::Alerts()[0], "Can't save the game|Slot 3 cannot hold a savegame: " +
+                                     screens_fixture::ScratchName("save") +
+                                     "\\slot3 is a folder, not a file.\nThe game was not saved.");
+      EXPECT_TRUE(fs::is_directory(SlotPath(3)));
+    } else {
+      EXPECT_TRUE(wf::Alerts().empty());
+      EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(SlotPath(3))));
+      EXPECT_EQ(SlotBytes(3), CurrentImage());
+    }
+    EXPECT_EQ(SaveFolderFiles(), std::vector<std::string>{"slot3"});
+  }
 }
 
 TEST_F(SavegameTest, SoundFilesAtTheEdgesOfTheirRangesLoad) {
@@ -350,13 +419,14 @@ TEST_F(SavegameTest, DeletingEmptiesTheSlotOnlyOnceItsFileIsGone) {
   EXPECT_FALSE(fs::exists(SlotPath(7)));
   EXPECT_STREQ(gSlotLabels[7], "Empty Savegame Slot");
 
-  // A slot "file" that cannot be deleted (here a folder with a file in it) keeps its label.
+  // A folder with a file in it cannot be deleted; it stays, and as it is no savegame the slot reads
+  // as empty, as the list shows it.
   fs::create_directories(SlotPath(8));
   screens_fixture::WriteBytes(SlotPath(8) + "/inside", {1});
   std::snprintf(gSlotLabels[8], sizeof gSlotLabels[8], "%s", "Still Here");
   DeleteSaveSlot(8);
   EXPECT_TRUE(fs::exists(SlotPath(8)));
-  EXPECT_STREQ(gSlotLabels[8], "Still Here");
+  EXPECT_STREQ(gSlotLabels[8], "Empty Savegame Slot");
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // screen_options_test.cpp: the options screen's logic: selecting a slot, load, save and delete with
-// and without a selection (and without a started career or a save folder), back, quit and the
-// settings with their limits.
+// and without a selection (and without a started career or a save folder), a refused load told, back,
+// quit and the settings with their limits.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -11,6 +11,7 @@
 #include "platform/platform.h"
 #include "tests/game/career_fixture.h"
 #include "tests/game/screens_fixture.h"
+#include "tests/platform/special_files.h"
 
 namespace {
 
@@ -138,6 +139,56 @@ TEST_F(OptionsScreenTest, LoadEntersTheMainScreenOnlyAfterALoad) {
     EXPECT_EQ(gCurrentScreen, int16_t(c.entersMain ? ScreenId::Main : ScreenId::Options));
     EXPECT_EQ(gCareer.teamId, c.entersMain ? savedTeam : 1);
   }
+}
+
+TEST_F(OptionsScreenTest, ARefusedLoadSaysWhyAndChangesNothing) {
+  ClickSlot(1);
+  ClickHotspot(kSave);
+  gPopupId = 0;
+  std::vector<uint8_t> saved = screens_fixture::ReadBytes(saves_.SlotPath(1));
+  std::vector<uint8_t> damaged = saved;
+  damaged[292] = 0;  // the career's team: none
+  damaged[293] = 0;
+  std::vector<uint8_t> shorter(saved.begin(), saved.begin() + 1000);
+  const std::string file = screens_fixture::ScratchName("save") + "\\slot";
+  const struct {
+    const char* what;
+    std::vector<uint8_t> bytes;
+    std::string alert;
+  } cases[] = {
+      {"a file of another size", shorter,
+       "Can't load the game|The savegame in slot 2 (" + file + "2) is 1000 bytes long; a savegame is 603219 "
+       "bytes.\nNothing was loaded: the game goes on as it was."},
+      {"damaged data", damaged,
+       "Can't load the game|The savegame in slot 2 (" + file + "2) is damaged: its data does not fit the game's "
+       "tables.\nNothing was loaded: the game goes on as it was."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    screens_fixture::WriteBytes(saves_.SlotPath(2), c.bytes);
+    wf::Alerts().clear();
+    std::vector<uint8_t> before(kSaveFileSize);
+    BuildSaveImage(before.data());
+    ClickSlot(2);
+    ClickHotspot(kLoad);
+    ASSERT_EQ(wf::Alerts().size(), 1u);
+    EXPECT_EQ(wf::Alerts()[0], c.alert);
+    EXPECT_EQ(gCurrentScreen, int16_t(ScreenId::Options));
+    std::vector<uint8_t> after(kSaveFileSize);
+    BuildSaveImage(after.data());
+    EXPECT_EQ(after, before);
+  }
+  // A slot that is no regular file is an empty slot: nothing to load, nothing to say.
+  for (const special_files::Case& c : special_files::kCases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(special_files::Make(saves_.SlotPath(2), c.kind));
+    wf::Alerts().clear();
+    ClickSlot(2);
+    ClickHotspot(kLoad);
+    EXPECT_TRUE(wf::Alerts().empty());
+    EXPECT_EQ(gCurrentScreen, int16_t(ScreenId::Options));
+  }
+  special_files::Remove(saves_.SlotPath(2));
 }
 
 TEST_F(OptionsScreenTest, DeleteEmptiesTheSelectedSlotAtOnce) {

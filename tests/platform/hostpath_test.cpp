@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/platform.h"
+#include "tests/platform/special_files.h"
 
 namespace fs = std::filesystem;
 
@@ -70,6 +71,37 @@ TEST_F(HostPath, OpensThroughTheMapping) {
   ASSERT_NE(f, nullptr);
   std::fclose(f);
   EXPECT_TRUE(fs::exists(root / "data" / "New"));
+}
+
+TEST_F(HostPath, OpensRegularFilesOnlyAndNeverWaits) {
+  // Opening a FIFO the usual way waits for its other end for good, and a device never ends: each is
+  // refused at once, in every mode, as a missing file is.
+  for (const special_files::Case& c : special_files::kCases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(special_files::Make((root / "data" / "GUI2a").string(), c.kind));
+    for (const char* mode : {"rb", "r+b", "wb", "ab"}) {
+      std::FILE* f = Sys_OpenFile(Windows("data\\gui2a").c_str(), mode);
+      EXPECT_EQ(f, nullptr) << mode;
+      if (f) std::fclose(f);
+    }
+  }
+  // A regular file keeps every mode's meaning, and its reads and writes wait as any stream's do.
+  const std::string name = Windows("gfx\\pointer.png");
+  std::FILE* f = Sys_OpenFile(name.c_str(), "ab");
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(std::fputs("+", f), 1);
+  std::fclose(f);
+  f = Sys_OpenFile(name.c_str(), "r+b");
+  ASSERT_NE(f, nullptr);
+  char text[8] = {};
+  EXPECT_EQ(std::fread(text, 1, sizeof text, f), 4u);
+  EXPECT_STREQ(text, "png+");
+  std::fclose(f);
+  f = Sys_OpenFile(name.c_str(), "wb");
+  ASSERT_NE(f, nullptr);
+  std::fclose(f);
+  EXPECT_EQ(fs::file_size(root / "gfx" / "pointer.png"), 0u);
+  EXPECT_EQ(Sys_OpenFile(name.c_str(), "x"), nullptr);  // no fopen mode
 }
 
 TEST_F(HostPath, ResultIsAlwaysTerminatedAndCut) {

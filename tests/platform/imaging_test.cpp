@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "tests/platform/special_files.h"
 
 namespace {
 
@@ -346,6 +347,20 @@ TEST(Imaging, BadInputGivesAnEmptyImage) {
 }
 
 // JPEGs are written at quality 90: the luminance table is the standard one scaled to a fifth.
+TEST(Imaging, SomethingThatIsNoRegularFileGivesAnEmptyImage) {
+  const std::string path = TmpPath("special.png");
+  for (const special_files::Case& c : special_files::kCases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(special_files::Make(path, c.kind));
+    ImgImage* image = Img_LoadFile(path.c_str(), ImgType::Png);
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(Img_Width(image), 0);
+    EXPECT_EQ(Img_Height(image), 0);
+    Img_Free(image);
+  }
+  special_files::Remove(path);
+}
+
 TEST(Imaging, JpegIsWrittenAtQuality90) {
   const Bytes jpeg = Encode(ImgType::Jpeg);
   size_t at = 0;
