@@ -1,4 +1,5 @@
 // system_test.cpp: KSystem's data-file names, the program folder, the clock and the calendar year.
+// Host: sdl2
 #include "engine/system.h"
 
 #include <gtest/gtest.h>

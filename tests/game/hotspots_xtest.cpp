@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/game.h"
-#include "screens_fixture.h"
+#include "display_fixture.h"
 
 namespace {
 

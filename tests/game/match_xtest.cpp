@@ -15,7 +15,7 @@
 #include "game/game.h"
 #include "tables/font_glyphs.h"
 #include "tests/game/match_world.h"
-#include "tests/game/screens_fixture.h"
+#include "tests/game/display_fixture.h"
 #include "tests/game/world_files.h"
 
 namespace {

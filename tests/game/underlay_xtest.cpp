@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "game/game.h"
-#include "screens_fixture.h"
+#include "display_fixture.h"
 #include "tables/font_glyphs.h"
 
 namespace {
