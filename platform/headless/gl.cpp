@@ -1,21 +1,34 @@
 // gl.cpp: the headless host's OpenGL: the entry points the engine calls, accepting everything and
-// drawing nothing. Texture names are handed out as a driver would; a read of the frame gives black.
+// drawing nothing. Texture names live from their generation to their deletion and are handed out
+// again, lowest first, as drivers do; a read of the frame gives black; no call is ever an error.
 #include <GL/gl.h>
 
 #include <cstring>
+#include <set>
 
 namespace {
 
-GLuint gNextTexture = 1;
+std::set<GLuint> gTextures;  // the names generated and not deleted
 GLint gPackAlignment = 4;
 
 }  // namespace
 
 void glGenTextures(GLsizei n, GLuint* textures) {
-  for (GLsizei i = 0; i < n; ++i) textures[i] = gNextTexture++;
+  GLuint name = 1;
+  for (GLsizei i = 0; i < n; ++i) {
+    while (gTextures.count(name)) ++name;
+    gTextures.insert(name);
+    textures[i] = name;
+  }
 }
 
-void glDeleteTextures(GLsizei, const GLuint*) {}
+void glDeleteTextures(GLsizei n, const GLuint* textures) {
+  for (GLsizei i = 0; i < n; ++i) gTextures.erase(textures[i]);
+}
+
+GLboolean glIsTexture(GLuint texture) { return gTextures.count(texture) ? GL_TRUE : GL_FALSE; }
+
+GLenum glGetError() { return GL_NO_ERROR; }
 
 void glGetIntegerv(GLenum pname, GLint* params) {
   // The sizes a software renderer offers; every other state reads 0.
