@@ -6,6 +6,8 @@
 // imaging kit). This header is that host, in the engine's terms; platform/sdl2, platform/posix,
 // platform/common and the codec folders implement it over SDL2, Mesa OpenGL, POSIX and the codec
 // libraries. Nothing in engine/ or game/ includes SDL or a codec header.
+// platform/headless implements it a second time with no window system at all, for the tests that
+// check no pixel (platform/headless/headless.h is how they drive it); the build chooses the file set.
 //
 // Everything here is called from the main thread unless a line says otherwise.
 //

@@ -1,5 +1,4 @@
-// clock.cpp: the performance counter, the millisecond timer and sleeping, over the monotonic clock;
-// the local calendar time.
+// clock.cpp: the performance counter, the millisecond timer and sleeping, over the monotonic clock.
 #include "platform/platform.h"
 
 #include <errno.h>
@@ -37,19 +36,4 @@ void Sys_SleepMs(uint32_t ms) {
   timespec ts{time_t(ms / 1000), long(ms % 1000) * 1000000};
   while (nanosleep(&ts, &ts) != 0) {
   }
-}
-
-void Sys_ReadLocalTime(SysLocalTime* out) {
-  const time_t now = time(nullptr);
-  tm local{};
-  localtime_r(&now, &local);
-  out->secondsSinceEpoch = int64_t(now);
-  out->year = local.tm_year + 1900;
-  out->month = local.tm_mon + 1;
-  out->day = local.tm_mday;
-  out->weekday = local.tm_wday;
-  out->yearDay = local.tm_yday;
-  out->hour = local.tm_hour;
-  out->minute = local.tm_min;
-  out->second = local.tm_sec;
 }

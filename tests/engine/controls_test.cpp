@@ -1,4 +1,5 @@
 // controls_test.cpp: the key map and the way key ids reach the host's keys.
+// Host: sdl2
 #include "engine/controls.h"
 
 #include <gtest/gtest.h>

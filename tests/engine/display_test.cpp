@@ -1,4 +1,5 @@
 // display_test.cpp: KDisplay where there is no display at all.
+// Host: sdl2
 #include "engine/display.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,7 @@
-// graphic_xtest.cpp: KGraphic on a real X display (Xvfb, Mesa): texture sizes with and without
-// rectangle textures, every blit read back from the back buffer, the state rules, the 2D view and
-// screenshots in every format.
+// graphic_xtest.cpp: KGraphic on a real X display (Xvfb, Mesa): the internal formats and alpha, a
+// texture name the driver hands out again, every blit read back from the back buffer, the state rules,
+// the 2D view and screenshots in every format. (Texture sizes, the decoder choice, texture deletion
+// and the capture's texture are checked on the headless host in graphic_test.cpp.)
 #include "engine/graphic.h"
 
 #include <GL/gl.h>
@@ -13,45 +14,15 @@
 
 #include "engine/display.h"
 #include "platform/platform.h"
+#include "tests/engine/graphic_fixture.h"
 
 namespace {
 
-constexpr int kScreenW = 640, kScreenH = 480;
+using namespace graphic_fixture;
 
 // Mesa hands a deleted texture's name out again only when asked to (other drivers do it always): the
 // binding cache must be right either way, so these tests run with names reused.
 const bool kNamesReused = setenv("force_gl_names_reuse", "true", 0) == 0;
-
-std::string TmpPath(const std::string& name) { return std::string(VARNHOLM_TEST_TMP) + "/" + name; }
-
-struct Rgba {
-  int r, g, b, a;
-};
-
-// Writes a w x h PNG whose pixel colours come from fn(x, y) (top row y = 0).
-template <typename Fn>
-std::string MakePicture(const std::string& name, int w, int h, Fn fn) {
-  std::vector<uint8_t> bgra(static_cast<size_t>(w) * h * 4);
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) {
-      const Rgba c = fn(x, y);
-      uint8_t* p = &bgra[(static_cast<size_t>(y) * w + x) * 4];
-      p[0] = static_cast<uint8_t>(c.b), p[1] = static_cast<uint8_t>(c.g), p[2] = static_cast<uint8_t>(c.r);
-      p[3] = static_cast<uint8_t>(c.a);
-    }
-  ImgImage* image = Img_CreateFromBgra(bgra.data(), w, h, w * 4, true);
-  const std::string path = TmpPath(name);
-  EXPECT_TRUE(Img_Save(image, path.c_str(), ImgType::Png));
-  Img_Free(image);
-  return path;
-}
-
-// A 20 x 20 picture in four opaque quadrants: red top-left, green top-right, blue bottom-left, white
-// bottom-right.
-Rgba Quadrant(int x, int y) {
-  if (y < 10) return x < 10 ? Rgba{255, 0, 0, 255} : Rgba{0, 255, 0, 255};
-  return x < 10 ? Rgba{0, 0, 255, 255} : Rgba{255, 255, 255, 255};
-}
 
 // The back buffer's pixel at screen x, y (top-left origin).
 Rgba ScreenPixel(int x, int y) {
@@ -72,104 +43,6 @@ void ExpectColor(Rgba got, Rgba want, int tolerance = 1) {
   EXPECT_NEAR(got.b, want.b, tolerance);
 }
 
-class Graphic : public ::testing::Test {
- protected:
-  // Opens the 640x480 window, with or without rectangle textures offered.
-  void Open(bool rectTextures) {
-    delete display;
-    GLimp_HideRectTexturesForTests(!rectTextures);
-    display = new KDisplay;
-    ASSERT_TRUE(display->BuildWindow(kScreenW, kScreenH, -1, 1, "graphic test"));
-    NewFrame();
-  }
-  void SetUp() override { Open(true); }
-  void TearDown() override {
-    delete display;
-    display = nullptr;
-    GLimp_HideRectTexturesForTests(false);
-  }
-  // Black frame, reset view.
-  static void NewFrame() {
-    KGraphic::ChooseClearColor(0, 0, 0, 1);
-    KGraphic::ApplyViewTransform(0, 0, 0, 1, 1);
-  }
-  static KGraphic* Load(const std::string& path) {
-    KGraphic* g = new KGraphic;
-    std::vector<char> name(path.begin(), path.end());
-    name.push_back(0);
-    EXPECT_TRUE(g->ImportPicture(name.data(), 1, 1));
-    return g;
-  }
-  KDisplay* display = nullptr;
-};
-
-TEST_F(Graphic, TextureSizesFollowTheRectangleTextureRule) {
-  struct Case {
-    int w, h;
-    bool rect;
-    uint32_t target;
-    float tw, th;
-  } cases[] = {
-      {640, 480, false, KGraphic::kTexture2D, 1024, 1024},
-      {640, 480, true, KGraphic::kTextureRectangle, 640, 480},
-      {256, 256, false, KGraphic::kTexture2D, 256, 256},
-      {256, 256, true, KGraphic::kTexture2D, 256, 256},
-      {2, 2, false, KGraphic::kTexture2D, 4, 4},
-      {2, 2, true, KGraphic::kTextureRectangle, 2, 2},
-      {20, 20, false, KGraphic::kTexture2D, 32, 32},
-      {4, 4, true, KGraphic::kTexture2D, 4, 4},
-      {5, 3, false, KGraphic::kTexture2D, 8, 8},
-      {0, 0, false, KGraphic::kTexture2D, 4, 4},         // missing file: an empty picture
-      {0, 0, true, KGraphic::kTextureRectangle, 0, 0},
-      // A strip at the size cap pads to the largest square a picture may be; one beyond the cap does
-      // not decode at all (the imaging kit's own test).
-      {4096, 1, false, KGraphic::kTexture2D, 4096, 4096},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h) + (c.rect ? " rect" : " 2d"));
-    Open(c.rect);
-    ASSERT_EQ(KDisplay::SupportsRectTextures(), c.rect);
-    const std::string path = c.w > 0 ? MakePicture("size.png", c.w, c.h, Quadrant) : TmpPath("missing.png");
-    KGraphic* g = Load(path);
-    const bool refused = c.tw < c.w;
-    EXPECT_EQ(g->PictureWidth(), refused ? 0 : c.w);
-    EXPECT_EQ(g->PictureHeight(), refused ? 0 : c.h);
-    EXPECT_EQ(g->TextureTarget(), c.target);
-    EXPECT_EQ(g->TextureWidth(), c.tw);
-    EXPECT_EQ(g->TextureHeight(), c.th);
-    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
-    delete g;
-  }
-}
-
-TEST_F(Graphic, ImportChoosesTheDecoderByNameAndLowerCasesIt) {
-  ASSERT_EQ(std::system(("mkdir -p " + TmpPath("Pics.JPG.d")).c_str()), 0);
-  MakePicture("Pics.JPG.d/Ball.PNG", 6, 4, Quadrant);
-  std::string upper = TmpPath("PICS.JPG.D/BALL.PNG");
-  std::vector<char> name(upper.begin(), upper.end());
-  name.push_back(0);
-  KGraphic g;
-  EXPECT_TRUE(g.ImportPicture(name.data(), 1, 1));
-  EXPECT_EQ(g.PictureWidth(), 6);
-  EXPECT_EQ(g.PictureHeight(), 4);
-  EXPECT_STREQ(name.data() + std::strlen(VARNHOLM_TEST_TMP), "/pics.jpg.d/ball.png");
-
-  // An extension anywhere in the name counts: a missing file, but a known type, so an empty picture.
-  char inside[] = "gfx\\ball.tga.gif";
-  EXPECT_TRUE(g.ImportPicture(inside, 1, 1));
-  EXPECT_EQ(g.PictureWidth(), 0);
-  EXPECT_NE(g.TextureName(), 0u);
-
-  // No known extension: false and empty, no texture made.
-  char unknown[] = "gfx\\ball.gif";
-  EXPECT_FALSE(g.ImportPicture(unknown, 1, 1));
-  EXPECT_EQ(g.PictureWidth(), 0);
-  EXPECT_EQ(g.TextureName(), 0u);
-}
-
-// A half-transparent white picture blended over dark grey, imported from PNG or JPEG with each pair of
-// flags: the internal format follows the flags, a PNG keeps its alpha only with keepAlpha, a JPEG is
-// opaque whatever keepAlpha says, and the destination-alpha factors add the picture to what lies there.
 TEST_F(Graphic, AlphaFollowsTheFileTheFlagsAndTheBlendFactors) {
   const auto halfWhite = [](int, int) { return Rgba{255, 255, 255, 128}; };
   const std::string png = MakePicture("half.png", 8, 8, halfWhite);
@@ -207,19 +80,6 @@ TEST_F(Graphic, AlphaFollowsTheFileTheFlagsAndTheBlendFactors) {
   }
 }
 
-TEST_F(Graphic, ImportingAgainDeletesTheOldTexture) {
-  const std::string path = MakePicture("again.png", 8, 8, Quadrant);
-  KGraphic* g = Load(path);
-  const uint32_t first = g->TextureName();
-  std::vector<char> name(path.begin(), path.end());
-  name.push_back(0);
-  KGraphic other;  // takes any name the first import would otherwise keep
-  other.ImportPicture(name.data(), 1, 1);
-  ASSERT_TRUE(g->ImportPicture(name.data(), 1, 1));
-  EXPECT_TRUE(g->TextureName() == first || !glIsTexture(first));
-  delete g;
-}
-
 // OpenGL hands a deleted texture's name out again. A capture that gets the name of the picture just
 // deleted while bound must still bind its own texture before filling it, or the screen lands in no
 // texture of its own and is lost once another picture has been drawn.
@@ -240,21 +100,6 @@ TEST_F(Graphic, ATextureDeletedWhileBoundIsNotTakenForBound) {
   ExpectColor(ScreenPixel(10, 10), {0, 0, 255, 255});
   ExpectColor(ScreenPixel(100, 100), {0, 0, 0, 255});
   delete white;
-}
-
-TEST_F(Graphic, ConstructionBeforeTheScreenSizeAlerts) {
-  static std::vector<std::string> alerts;
-  alerts.clear();
-  Sys_SetAlertRecorderForTests([](const char* caption, const char* text) {
-    alerts.push_back(std::string(caption) + "|" + text);
-  });
-  KGraphic::SetScreenSize(0, 0, 0);
-  delete new KGraphic;
-  KGraphic::SetScreenSize(kScreenW, kScreenH, -1);
-  delete new KGraphic;
-  Sys_SetAlertRecorderForTests(nullptr);
-  ASSERT_EQ(alerts.size(), 1u);
-  EXPECT_EQ(alerts[0], "Screen Dimensions not specified, you will not see anything|KGraphic::SetScreenSize Not Called!");
 }
 
 // The 20x20 quadrant picture at 100, 50, sampled in the middle of each quadrant on the screen.
@@ -408,37 +253,6 @@ TEST_F(Graphic, TheViewTranslatesRotatesAndZoomsAboutTheCentre) {
     int lit = 0;
     for (size_t i = 0; i < frame.size(); i += 4) lit += frame[i] > 128;
     EXPECT_EQ(lit, c.lit);
-  }
-}
-
-// The captured screen takes a rectangle texture whenever there are any, even for a square screen
-// whose side is a power of two; without them the square of an import.
-TEST_F(Graphic, CaptureTakesAScreenSizedTexture) {
-  struct Case {
-    int w, h;
-    bool rect;
-    uint32_t target;
-    float tw, th;
-  } cases[] = {{640, 480, false, KGraphic::kTexture2D, 1024, 1024},
-               {640, 480, true, KGraphic::kTextureRectangle, 640, 480},
-               {256, 256, false, KGraphic::kTexture2D, 256, 256},
-               {256, 256, true, KGraphic::kTextureRectangle, 256, 256}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::to_string(c.w) + (c.rect ? " rect" : " 2d"));
-    Open(c.rect);
-    KGraphic::SetScreenSize(static_cast<int16_t>(c.w), static_cast<int16_t>(c.h), 32);
-    KGraphic shot;
-    EXPECT_TRUE(shot.CaptureBackBuffer());
-    EXPECT_EQ(shot.TextureTarget(), c.target);
-    EXPECT_EQ(shot.TextureWidth(), c.tw);
-    EXPECT_EQ(shot.TextureHeight(), c.th);
-    EXPECT_EQ(shot.PictureWidth(), c.w);
-    EXPECT_EQ(shot.PictureHeight(), c.h);
-    // Capturing again replaces the texture instead of keeping the first one alive beside it.
-    const uint32_t first = shot.TextureName();
-    EXPECT_TRUE(shot.CaptureBackBuffer());
-    EXPECT_TRUE(shot.TextureName() == first || !glIsTexture(first));
-    KGraphic::SetScreenSize(kScreenW, kScreenH, 32);
   }
 }
 

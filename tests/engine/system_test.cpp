@@ -1,5 +1,6 @@
 // system_test.cpp: KSystem's data-file names, the program folder, the clock, writing a file whole, the
 // calendar year and the local time.
+// Host: sdl2
 #include "engine/system.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,6 @@
 // hotspots_test.cpp: the point-in-rectangle test, hotspot definition, the layout files read with the
-// text-mode rules, and the hover rule that picks gHoveredHotspot and says when the hover sound is due.
+// text-mode rules, the hover rule that picks gHoveredHotspot and says when the hover sound is due,
+// and the picture slots a picture loads into (on the headless host's window).
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -12,6 +13,7 @@ namespace {
 
 using screens_fixture::ScratchName;
 using screens_fixture::ScratchPath;
+using screens_fixture::Rgba;
 using screens_fixture::WriteBytes;
 
 // One layout record as the files hold it: nine little-endian words, then six reserved bytes.
@@ -213,6 +215,43 @@ TEST(PopupClosing, AClickClosesTheOpenPopupAndEndsTheFirstRun) {
     EXPECT_EQ(gPopupId, c.popupAfter);
     EXPECT_EQ(gPrefs.firstRunDone, c.firstRunDoneAfter);
   }
+}
+
+class PictureSlots : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    window = new KDisplay;
+    ASSERT_TRUE(window->BuildWindow(640, 480, 16, 1, "Varnholm"));
+    // 64 x 32, as the slot's sizes show it.
+    screens_fixture::WriteTarga(ScratchPath("slot.tga"), 64, 32, [](int, int) { return Rgba{255, 0, 0, 255}; });
+  }
+  static void TearDownTestSuite() {
+    FreeAllPictureSlots();
+    delete window;
+  }
+  void SetUp() override { FreeAllPictureSlots(); }
+  static inline KDisplay* window = nullptr;
+};
+
+TEST_F(PictureSlots, LoadingFillsOnlyAFreeSlot) {
+  EXPECT_FALSE(LoadPictureIntoSlot(3, ScratchName("slot.xyz").c_str(), 0));  // no known extension
+  EXPECT_EQ(gPictureSlots[3].picture, nullptr);
+
+  EXPECT_TRUE(LoadPictureIntoSlot(4, ScratchName("missing.png").c_str(), 0));  // an empty picture
+  ASSERT_NE(gPictureSlots[4].picture, nullptr);
+  EXPECT_EQ(gPictureSlots[4].width, 0);
+
+  ASSERT_TRUE(LoadPictureIntoSlot(8, ScratchName("slot.tga").c_str(), 100));
+  KGraphic* first = gPictureSlots[8].picture;
+  const PictureSlot& s = gPictureSlots[8];
+  EXPECT_EQ((std::vector<int16_t>{s.width, s.height, s.frameWidth, s.frameHeight}),
+            (std::vector<int16_t>{64, 32, 64, 32}));
+  EXPECT_FALSE(LoadPictureIntoSlot(8, ScratchName("missing.png").c_str(), 0));
+  EXPECT_EQ(gPictureSlots[8].picture, first);
+  EXPECT_EQ(gPictureSlots[8].width, 64);
+
+  FreeAllPictureSlots();
+  for (const PictureSlot& each : gPictureSlots) EXPECT_EQ(each.picture, nullptr);
 }
 
 }  // namespace

@@ -1,9 +1,10 @@
-// hotspots_xtest.cpp: picture slots (loading, refusing a taken slot, the four draw modes, the cell) and
-// the lit image of the hovered hotspot, read back from the frame on a real window.
+// hotspots_xtest.cpp: picture slots (the four draw modes, the cell) and the lit image of the hovered
+// hotspot, read back from the frame on a real window. (Loading into the slots is checked in
+// hotspots_test.cpp.)
 #include <gtest/gtest.h>
 
 #include "game/game.h"
-#include "screens_fixture.h"
+#include "display_fixture.h"
 
 namespace {
 
@@ -39,27 +40,6 @@ KDisplay* PictureSlots::window;
 
 bool Near(Rgba p, int r, int g, int b) {
   return std::abs(p.r - r) <= 8 && std::abs(p.g - g) <= 8 && std::abs(p.b - b) <= 8;
-}
-
-TEST_F(PictureSlots, LoadingFillsOnlyAFreeSlot) {
-  EXPECT_FALSE(LoadPictureIntoSlot(3, ScratchName("slot.xyz").c_str(), 0));  // no known extension
-  EXPECT_EQ(gPictureSlots[3].picture, nullptr);
-
-  EXPECT_TRUE(LoadPictureIntoSlot(4, ScratchName("missing.png").c_str(), 0));  // an empty picture
-  ASSERT_NE(gPictureSlots[4].picture, nullptr);
-  EXPECT_EQ(gPictureSlots[4].width, 0);
-
-  ASSERT_TRUE(LoadPictureIntoSlot(8, ScratchName("slot.tga").c_str(), 100));
-  KGraphic* first = gPictureSlots[8].picture;
-  const PictureSlot& s = gPictureSlots[8];
-  EXPECT_EQ((std::vector<int16_t>{s.width, s.height, s.frameWidth, s.frameHeight}),
-            (std::vector<int16_t>{64, 32, 64, 32}));
-  EXPECT_FALSE(LoadPictureIntoSlot(8, ScratchName("missing.png").c_str(), 0));
-  EXPECT_EQ(gPictureSlots[8].picture, first);
-  EXPECT_EQ(gPictureSlots[8].width, 64);
-
-  FreeAllPictureSlots();
-  for (const PictureSlot& each : gPictureSlots) EXPECT_EQ(each.picture, nullptr);
 }
 
 TEST_F(PictureSlots, DrawModesAndTheCell) {

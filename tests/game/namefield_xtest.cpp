@@ -8,6 +8,7 @@
 
 #include "game/game.h"
 #include "tables/font_glyphs.h"
+#include "tests/game/display_fixture.h"
 #include "tests/game/screens_fixture.h"
 
 namespace {

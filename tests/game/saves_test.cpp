@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "game/game.h"
+#include "tests/game/input_driver.h"
 #include "tests/game/match_world.h"
 
 namespace {
@@ -70,13 +71,7 @@ class SavesTest : public ::testing::Test {
 
   // A click as the match's logic sees it, with the hotspot under the pointer.
   static void Click(int16_t hovered, int16_t x = 600, int16_t y = 60) {
-    gLeftClick = 1;
-    gHoveredHotspot = hovered;
-    gMouseX = x;
-    gMouseY = y;
-    UpdateMatchScreenOnInput();
-    gLeftClick = 0;
-    gHoveredHotspot = 0;
+    input_driver::Click(UpdateMatchScreenOnInput, hovered, x, y);
   }
 };
 

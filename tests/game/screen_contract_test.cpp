@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/game.h"
+#include "tests/game/input_driver.h"
 
 namespace {
 
@@ -30,12 +31,12 @@ class Contract : public ::testing::Test {
   }
   // One frame with the pointer at x, y, the button held or not, over a hotspot or not.
   static void Frame(int16_t x, int16_t y, bool held = true, int16_t hotspot = 0) {
-    gMouseX = x;
-    gMouseY = y;
-    gHoveredHotspot = hotspot;
-    gLeftClick = held ? 1 : 0;
-    ContractScreenLogic();
-    gLeftClick = 0;
+    if (held) {
+      input_driver::Click(ContractScreenLogic, hotspot, x, y);
+    } else {
+      input_driver::Point(x, y, hotspot);
+      ContractScreenLogic();
+    }
   }
   static void ClickTalk(int k) { Frame(100, int16_t(268 + 18 * k + 4)); }
 };

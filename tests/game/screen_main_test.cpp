@@ -10,6 +10,7 @@
 #include <string>
 
 #include "game/game.h"
+#include "tests/game/input_driver.h"
 
 namespace {
 
@@ -82,10 +83,7 @@ class MainScreen : public ::testing::Test {
   // One frame with the button held over a main-screen hotspot.
   static void Press(int16_t hotspot) {
     gCurrentScreen = int16_t(ScreenId::Main);
-    gHoveredHotspot = hotspot;
-    gLeftClick = 1;
-    MainScreenLogic();
-    gLeftClick = 0;
+    input_driver::Click(MainScreenLogic, hotspot);
   }
 
   // The first seed whose first draws satisfy the test, with the generator as it runs.

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "game/game.h"
+#include "tests/game/input_driver.h"
 #include "platform/platform.h"
 #include "tests/game/career_fixture.h"
 #include "tests/game/screens_fixture.h"
@@ -37,15 +38,11 @@ class OptionsScreenTest : public ::testing::Test {
 
   static void ClickHotspot(int16_t id) {
     gHoveredSlot = -1;
-    gHoveredHotspot = id;
-    gLeftClick = 1;
-    OptionsScreenLogic();
+    input_driver::Click(OptionsScreenLogic, id);
   }
   static void ClickSlot(int16_t slot) {
     gHoveredSlot = slot;
-    gHoveredHotspot = 0;
-    gLeftClick = 1;
-    OptionsScreenLogic();
+    input_driver::Click(OptionsScreenLogic, 0);
   }
   bool SlotFileExists(int slot) const { return fs::exists(saves_.SlotPath(slot)); }
 

@@ -1,14 +1,14 @@
 // screen_seasonend_xtest.cpp: the season-end screen's two phases and the career end drawn with the
 // program's own pictures and fonts over a started career, read back from the frame: the bars, the
 // ranking excerpt's rows past the end of the ranking, the coach bar's length and the closing text.
-// Each frame is also kept as a PNG in the test's scratch folder for a look. A close that comes while
-// a click waits for the button's release drops that click.
+// Each frame is also kept as a PNG in the test's scratch folder for a look. (A close during a click's
+// wait is checked in screen_seasonend_test.cpp.)
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "game/game.h"
-#include "screens_fixture.h"
+#include "display_fixture.h"
 #include "tests/game/career_world.h"
 
 namespace {
@@ -125,52 +125,6 @@ TEST_F(SeasonEndScreen, TheCareerEndShowsItsClosingText) {
   for (int y = 420; y < 440; ++y) marks += Marks(35, 600, y);
   EXPECT_GT(marks, 100) << "two lines of text from y 420";
   EXPECT_EQ(Marks(35, 600, 470), 0) << "nothing below them";
-}
-
-// A close that comes while the button is held wins over the click: the summary stays, the offer is
-// not taken, the career end does not open the title menu. Each case ends with a new window, which
-// alone clears the close.
-TEST_F(SeasonEndScreen, ACloseDuringAClicksWaitDropsTheClick) {
-  const struct {
-    const char* what;
-    ScreenId screen;
-    bool offers;  // in the offers phase, with the accept button hovered
-  } cases[] = {
-      {"the summary's click", ScreenId::SeasonEnd, false},
-      {"accepting the selected offer", ScreenId::SeasonEnd, true},
-      {"the career end's click", ScreenId::CareerEnd, false},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    gCurrentScreen = int16_t(c.screen);
-    EnterScreen();
-    if (c.offers) {
-      gLeftClick = 1;
-      UpdateSeasonEndScreen();  // the button is up: the offers open at once
-      ASSERT_EQ(gWeekFlag, 1);
-      gHoveredHotspot = 2;
-    }
-    const int16_t day = gLeagueDay, team = gCareer.teamId;
-    const uint8_t phase = gWeekFlag;
-
-    screens_fixture::PressLeftButtonAndCloseWindow(400);
-    gLeftClick = 1;
-    if (c.screen == ScreenId::SeasonEnd)
-      UpdateSeasonEndScreen();
-    else
-      UpdateCareerEndScreen();
-    gLeftClick = 0;
-    EXPECT_TRUE(KDisplay::HasQuitRequest());
-    EXPECT_EQ(gCurrentScreen, int16_t(c.screen));
-    EXPECT_EQ(gWeekFlag, phase);
-    EXPECT_EQ(gLeagueDay, day) << "no new season";
-    EXPECT_EQ(gCareer.teamId, team);
-
-    screens_fixture::AwaitLeftButtonUp();
-    screens_fixture::CloseGameWindow(window);
-    window = screens_fixture::OpenGameWindow({{10, "office.jpg"}, {12, "endofcareer.jpg"}});
-    ASSERT_NE(window, nullptr);
-  }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/game.h"
+#include "tests/game/input_driver.h"
 #include "platform/platform.h"
 #include "tests/game/career_fixture.h"
 
@@ -24,11 +25,7 @@ class StatsScreenTest : public ::testing::Test {
     Sys_SetAlertRecorderForTests(nullptr);
     FreeAllPictureSlots();
   }
-  static void Click(int16_t id) {
-    gHoveredHotspot = id;
-    gLeftClick = 1;
-    StatsScreenLogic();
-  }
+  static void Click(int16_t id) { input_driver::Click(StatsScreenLogic, id); }
   // The page after each of a run of clicks on one button.
   static std::vector<int16_t> Pages(int16_t id, int clicks) {
     std::vector<int16_t> pages;

@@ -6,7 +6,8 @@
 #include <string>
 
 #include "game/game.h"
-#include "screens_fixture.h"
+#include "display_fixture.h"
+#include "tests/game/input_driver.h"
 #include "tests/game/career_fixture.h"
 
 namespace {
@@ -29,12 +30,7 @@ class StatsDrawing : public ::testing::Test {
     EnterScreen();
     screens_fixture::MovePointer(630, 470);  // on nothing
   }
-  static void Click(int16_t id) {
-    gHoveredHotspot = id;
-    gLeftClick = 1;
-    StatsScreenLogic();
-    gHoveredHotspot = 0;
-  }
+  static void Click(int16_t id) { input_driver::Click(StatsScreenLogic, id); }
   static void DrawFrame() {
     screens_fixture::BeginFrame();
     DrawCurrentScreen();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/game.h"
+#include "tests/game/input_driver.h"
 
 namespace {
 
@@ -36,13 +37,7 @@ class Training : public ::testing::Test {
   // One frame: the drawing's evaluation of the plan, then a click at x, y (on a hotspot or not).
   static void ClickAt(int16_t x, int16_t y, int16_t hotspot = 0) {
     EvaluateTrainingPlan();
-    gMouseX = x;
-    gMouseY = y;
-    gHoveredHotspot = hotspot;
-    gLeftClick = 1;
-    TrainingScreenLogic();
-    gLeftClick = 0;
-    gHoveredHotspot = 0;
+    input_driver::Click(TrainingScreenLogic, hotspot, x, y);
   }
   // The list rows: Rest first, then the trainings in their order.
   static void ClickListRow(int row) { ClickAt(100, int16_t(218 + 19 * row + 5)); }

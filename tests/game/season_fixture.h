@@ -11,18 +11,14 @@
 #include <vector>
 
 #include "game/game.h"
+#include "tests/game/input_driver.h"
 
 namespace season_fixture {
 
 // One frame of the season-end screen's logic with the button down, the pointer at (x, y) over
 // `hotspot` (0: none).
 inline void ClickSeasonEnd(int16_t hotspot, int16_t x = 0, int16_t y = 0) {
-  gHoveredHotspot = hotspot;
-  gMouseX = x;
-  gMouseY = y;
-  gLeftClick = 1;
-  UpdateSeasonEndScreen();
-  gLeftClick = 0;
+  input_driver::Click(UpdateSeasonEndScreen, hotspot, x, y);
 }
 
 

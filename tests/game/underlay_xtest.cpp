@@ -1,7 +1,6 @@
 // underlay_xtest.cpp: the pages that show their unchanging first layers from a copy of the frame draw
 // the same pixels from the copy as when they painted the layers (the skill page and the launcher, with
-// the program's own pictures, layout and fonts), and what drops the copy so that the layers are
-// painted afresh.
+// the program's own pictures, layout and fonts). (What drops the copy is checked in underlay_test.cpp.)
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
@@ -9,7 +8,7 @@
 #include <vector>
 
 #include "game/game.h"
-#include "screens_fixture.h"
+#include "display_fixture.h"
 #include "tables/font_glyphs.h"
 
 namespace {
@@ -113,57 +112,6 @@ TEST(Underlay, TheLauncherFromItsCopyIsTheFrameItPainted) {
   gHoveredHotspot = 0;
   FreeAllPictureSlots();
   DeleteProgramFonts();
-  delete window;
-}
-
-int gPaints = 0, gOtherPaints = 0;
-void CountPaint() { ++gPaints; }
-void CountOtherPaint() { ++gOtherPaints; }
-
-// Whatever a page's layers are drawn from drops the copy: the next frame paints them again.
-TEST(Underlay, WhatTheLayersAreDrawnFromDropsTheCopy) {
-  KDisplay* window = new KDisplay;
-  ASSERT_TRUE(window->BuildWindow(640, 480, 16, 1, "Varnholm"));
-  struct Case {
-    const char* what;
-    void (*change)();
-  } cases[] = {
-      {"a screen entry", [] {
-         gCurrentScreen = 0;  // no screen: only the common steps
-         EnterScreen();
-       }},
-      {"a layout file", [] {
-         gHotspotCount = 4;
-         LoadHotspotFile(ProgramFile("data\\GUI2a").c_str());
-       }},
-      {"a hotspot definition", [] { DefineHotspot(3, 0, 0, 10, 10, 20, 20, 1, 1, 2); }},
-      {"a picture loaded", [] { LoadPictureIntoSlot(7, ProgramFile("gfx\\select.jpg").c_str(), 0); }},
-      {"a picture freed", [] { FreePictureSlot(7); }},
-      {"other layers", [] { DrawUnderlay(CountOtherPaint); }},
-  };
-  // The cases run in their order: the load comes before the free, which needs a picture to free.
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    DropUnderlay();
-    gPaints = 0;
-    BeginFrame();
-    DrawUnderlay(CountPaint);
-    BeginFrame();
-    DrawUnderlay(CountPaint);
-    EXPECT_EQ(gPaints, 1) << "the second frame shows the copy";
-    c.change();
-    gPaints = 0;
-    BeginFrame();
-    DrawUnderlay(CountPaint);
-    EXPECT_EQ(gPaints, 1) << "painted afresh";
-  }
-  // Freeing an empty slot changes nothing that is drawn and keeps the copy.
-  gPaints = 0;
-  FreePictureSlot(8);
-  DrawUnderlay(CountPaint);
-  EXPECT_EQ(gPaints, 0);
-  DropUnderlay();
-  FreeAllPictureSlots();
   delete window;
 }
 

@@ -1,4 +1,5 @@
 // mixer_test.cpp: the sound device's buffers and the software mixer, pulled directly without a device.
+// Host: sdl2
 #include <gtest/gtest.h>
 
 #include <cmath>
