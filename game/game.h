@@ -62,6 +62,21 @@ constexpr int kSurnamesRead = 5621;
 constexpr int kSortedListSize = 3000;
 constexpr int kLineupSize = 18;          // 0..10 the eleven, 11..16 the bench, 17 empty
 
+// What an id may name. Each range has one definition so that a check reads as what it means; a
+// check that is stricter or looser than another is so because it asks a different question.
+// A player: 0 is the user's keeper, 1..9999 are generated.
+constexpr bool IsPlayerId(int id) { return id >= 0 && id < kPlayerCount; }
+// A record of gTeams, the empty record 0 included (an index that is safe to read).
+constexpr bool IsTeamSlot(int id) { return id >= 0 && id < kTeamSlots; }
+// A team of the teams file: 1..174.
+constexpr bool IsTeamId(int id) { return id >= 1 && id < kTeamSlots; }
+// A team a savegame keeps the record of: 1..173 (a slot file stores records 0..173).
+constexpr bool IsStoredTeamId(int id) { return id >= 1 && id < kTeamsInFile; }
+// One past the last record the world's team loops visit: gTeamCount, never past the table.
+inline int PlayingTeamsEnd();
+// A team that plays in the world: 1..PlayingTeamsEnd()-1.
+inline bool IsPlayingTeam(int id);
+
 // One season of the user's keeper (rows are never cleared by the game).
 struct SeasonStatsRow {
   int16_t spareWord;      // never read or written
@@ -963,6 +978,8 @@ extern CareerRecord gCareer;
 extern PlayerRecord gPlayers[kPlayerCount];
 extern TeamRecord gTeams[kTeamSlots];
 extern int16_t gTeamCount;  // 174 once the teams file is read; team loops run over 0..gTeamCount-1
+inline int PlayingTeamsEnd() { return gTeamCount < kTeamSlots ? gTeamCount : kTeamSlots; }
+inline bool IsPlayingTeam(int id) { return id >= 1 && id < PlayingTeamsEnd(); }
 extern LeagueRecord gLeagues[kLeagueCount];
 extern NameEntry gFirstNames[kFirstNameSlots];
 extern int16_t gFirstNameCount;  // index of the last first name filled

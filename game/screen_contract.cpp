@@ -71,7 +71,7 @@ void PaintSlot(int16_t slot, float sx1, float sy1, float sx2, float sy2, int16_t
 
 void DrawContractTab(KBitmapFont* font) {
   PaintSlot(5, 640, 700, 990, 890, 4, 276);
-  const TeamRecord& team = gTeams[gCareer.teamId > 0 && gCareer.teamId < kTeamSlots ? gCareer.teamId : 0];
+  const TeamRecord& team = gTeams[IsTeamId(gCareer.teamId) ? gCareer.teamId : 0];
   char with[128], expiry[128];
   std::snprintf(with, sizeof with, "Your contract with %.*s", int(sizeof team.name), team.name);
   std::snprintf(expiry, sizeof expiry, "will expire in %d years", int(gCareer.contractYears));

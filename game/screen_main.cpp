@@ -60,9 +60,9 @@ void RunInstantWeek() {
   // Back in goal for next week, his second keeper on the bench.
   gPlayers[0].status = LineupStatus::Playing;
   int16_t team = gCareer.teamId;
-  if (team > 0 && team < kTeamSlots) {
+  if (IsTeamId(team)) {
     int16_t second = gTeams[team].squad[1];
-    if (second >= 0 && second < kPlayerCount) gPlayers[second].status = LineupStatus::Bench;
+    if (IsPlayerId(second)) gPlayers[second].status = LineupStatus::Bench;
   }
 }
 
@@ -171,7 +171,7 @@ void DrawMainScreen() {
   char name[64];
   std::snprintf(name, sizeof name, "%s (%d years)", gCareer.name, int(gCareer.age));
   PrintCentered(gSmallFont, name, 10, 315, 307);
-  int16_t team = gCareer.teamId > 0 && gCareer.teamId < kTeamSlots ? gCareer.teamId : 0;
+  int16_t team = IsTeamId(gCareer.teamId) ? gCareer.teamId : 0;
   int16_t nation = gTeams[team].nation;
   char club[256];
   std::snprintf(club, sizeof club, "Team: %.*s (%s) ", int(sizeof gTeams[team].name), gTeams[team].name,

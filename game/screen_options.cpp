@@ -39,7 +39,7 @@ constexpr int16_t kVolumeStep = 10, kMaxVolume = 120;
 
 // Only a started career can be saved: after "Continue Game" the world is fresh and has no team, and
 // its file would replace a real save with one that cannot be played.
-bool CareerStarted() { return gCareer.teamId >= 1 && gCareer.teamId < kTeamsInFile; }
+bool CareerStarted() { return IsStoredTeamId(gCareer.teamId); }
 
 int16_t StepVolume(int16_t volume, int16_t step) {
   int v = volume + step;

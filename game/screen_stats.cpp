@@ -38,17 +38,15 @@ StatsView CurrentView() { return StatsView(gSelection); }
 // The league of the user's team, by its nation.
 int16_t UserLeague() {
   int16_t t = gCareer.teamId;
-  int16_t league = t >= 0 && t < kTeamSlots ? int16_t(gTeams[t].nation - 1) : int16_t(0);
+  int16_t league = IsTeamSlot(t) ? int16_t(gTeams[t].nation - 1) : int16_t(0);
   return league >= 0 && league < kLeagueCount ? league : int16_t(0);
 }
 
 // 2n - 2 for the n first-division teams of the user's league.
 int16_t LastLeagueDay() { return int16_t(2 * gLeagues[UserLeague()].teamCount - 2); }
 
-bool IsTeam(int16_t id) { return id >= 0 && id < kTeamSlots; }
-bool IsPlayer(int16_t id) { return id >= 0 && id < kPlayerCount; }
 
-const char* TeamName(int16_t id) { return IsTeam(id) ? gTeams[id].name : ""; }
+const char* TeamName(int16_t id) { return IsTeamSlot(id) ? gTeams[id].name : ""; }
 const char* LeagueName(int16_t league) { return league >= 0 && league < kLeagueCount ? kNationNames[league + 1] : ""; }
 // The user is shown by his career name, everyone else as "surname F.".
 const char* PlayerName(int16_t id) { return id == 0 ? gCareer.name : FormatPlayerName(id); }
@@ -135,7 +133,7 @@ void DrawPlayerList(int first, float barRight, bool blue, int (*number)(const Pl
     int place = first + i;
     if (place < 0 || place >= gSortedCount || place >= kSortedListSize) break;
     int16_t id = gSortedList[place];
-    if (!IsPlayer(id)) continue;
+    if (!IsPlayerId(id)) continue;
     const PlayerRecord& player = gPlayers[id];
     float top = float(189 + 14 * i);
     FillRowBar(15, top, barRight, top + 13, id == 0 || player.teamId == gCareer.teamId);
@@ -175,7 +173,7 @@ void DrawLeagueTableView() {
                {325, 355, 0.5f, 0.1f, 0.1f, 0.5f}, {365, 395, 0.1f, 0.1f, 0.1f, 0.8f}};
   for (int i = 0; i < gSortedCount && i < kSortedListSize; ++i) {
     int16_t t = gSortedList[i];
-    if (!IsTeam(t)) continue;
+    if (!IsTeamSlot(t)) continue;
     const TeamRecord& team = gTeams[t];
     int y = 185 + 12 * i;
     FillRowBar(19, float(y), 390, float(196 + 12 * i), t == gCareer.teamId);
@@ -241,7 +239,7 @@ void DrawTeamInfoView() {
   constexpr Heading kHeadings[] = {{"Sh.", 45, false}, {"Name", 50, true},  {"Pl", 240, false},
                                    {"Go", 280, false},  {"Rt", 320, false},   {"Form", 380, false}};
   DrawHeadings(kHeadings, 170);
-  if (!IsTeam(t)) return;
+  if (!IsTeamSlot(t)) return;
   struct Rgb {
     float r, g, b;
   };
@@ -250,7 +248,7 @@ void DrawTeamInfoView() {
     int y = 185 + 13 * i;
     Fill(20, float(y), 385, float(197 + 13 * i), 0.65f, 0.65f, 0.65f, 0.8f);
     int16_t id = gTeams[t].squad[i];
-    if (!IsPlayer(id)) continue;  // a slot the generation could not fill
+    if (!IsPlayerId(id)) continue;  // a slot the generation could not fill
     const PlayerRecord& p = gPlayers[id];
     int role = int(p.role);
     float alpha = p.status == LineupStatus::Playing ? 0.8f : p.status == LineupStatus::Bench ? 0.4f : 0.0f;
