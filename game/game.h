@@ -676,6 +676,22 @@ void FormatPopup(char* title, size_t titleSize, char* text, size_t textSize);
 void DrawPopup();
 
 // ---- quickhelp.cpp: the help line of the hovered button ------------------------------------------
+// The screens' tables and their *ScreenQuickHelp (in each screen's own file) use these rules. An area
+// of the screen (bounds included) and its text; state, when not kHelpAnyState, is the screen's tab or
+// view in which the area counts.
+constexpr int16_t kHelpAnyState = -1;
+struct HelpArea {
+  float left, top, right, bottom;
+  int16_t state;
+  const char* text;
+};
+bool IsPointerInHelpArea(const HelpArea& area);
+// The line becomes text, its "%d" (if any) filled with value.
+void PutQuickHelp(const char* text, int value);
+// Each area under the pointer that counts in state puts its text, in order (a later area wins).
+void ApplyHelpAreas(std::span<const HelpArea> areas, int16_t state, int value);
+// The hovered hotspot's text by id, where the table has one.
+void ApplyHelpHotspot(std::span<const char* const> texts, int value);
 // The current screen's hint for what lies under the pointer (gMouseX, gMouseY, gHoveredHotspot), in
 // a buffer of the function's own that the next call overwrites.
 const char* QuickHelpText();
@@ -738,6 +754,8 @@ void MainScreenLogic();
 int16_t LastLeagueDayOfUserLeague();
 // The word under the condition gauge: "Excellent", "Good", "Average", "Bad" or "Injured".
 const char* ConditionLabel(int16_t condition);
+// The quick help's line for what lies under the pointer (QuickHelpText runs it).
+void MainScreenQuickHelp();
 
 // ---- screen_options.cpp: screen 4 ----------------------------------------------------------------
 // The options picture (and the popup box's, for a visit from the title menu), the fourteen hotspots,
@@ -750,6 +768,8 @@ void UpdateOptionsScreen();
 // A slot row or a button on this frame's gLeftClick, gHoveredSlot and gHoveredHotspot: select, load,
 // save, delete, back, quit and the settings.
 void OptionsScreenLogic();
+// The quick help's line for what lies under the pointer (QuickHelpText runs it).
+void OptionsScreenQuickHelp();
 
 // ---- screen_training.cpp: screen 5 ---------------------------------------------------------------
 // The four hotspots, the first training slot selected, the points to spend.
@@ -772,6 +792,8 @@ void AddTrainingEffect(int16_t slot);
 bool ApplyTrainingPlan();
 // The price of a training in Training Points, by TrainingType (0 outside the table).
 int16_t TrainingCost(TrainingType type);
+// The quick help's line for what lies under the pointer (QuickHelpText runs it).
+void TrainingScreenQuickHelp();
 
 // ---- screen_stats.cpp: screen 6 ------------------------------------------------------------------
 // The nine hotspots, the first view on its first page.
@@ -785,6 +807,8 @@ void StatsScreenLogic();
 // The career view's bottom row: played, goals conceded, saves and injuries summed over the seasons
 // 0..gSeasonIndex, the rating their mean, truncated.
 SeasonStatsRow CareerTotals();
+// The quick help's line for what lies under the pointer (QuickHelpText runs it).
+void StatsScreenQuickHelp();
 
 // ---- screen_contract.cpp: screen 7 ---------------------------------------------------------------
 // The three hotspots, the contract tab.
@@ -798,6 +822,8 @@ void UpdateContractScreen();
 void ContractScreenLogic();
 // The price of coach talk k (TalkSize 0..4) at the career's Charisma.
 int16_t CoachTalkCost(int16_t talk);
+// The quick help's line for what lies under the pointer (QuickHelpText runs it).
+void ContractScreenQuickHelp();
 
 // ---- screen_match.cpp: screen 8 ------------------------------------------------------------------
 // The match music, pictures and hotspots, then the set-up (SetUpMatch). A user's team without a
@@ -942,6 +968,8 @@ bool UserMustLeave();
 // The playing keeper of each offering team into gOfferKeepers (-1 where none plays); needs the world
 // ranking in gSortedList.
 void FindOfferKeepers();
+// The quick help's line for what lies under the pointer (QuickHelpText runs it).
+void SeasonEndScreenQuickHelp();
 
 // ---- screen_careerend.cpp: screen 12 -------------------------------------------------------------
 // The career-end picture.

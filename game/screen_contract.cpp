@@ -123,6 +123,22 @@ void DrawTalkTab(KBitmapFont* font) {
   for (int i = 0; i < k; ++i) font->PrintNumberCentered(i + 1, 32 + 30 * i, 55 + 30 * i, 417, 0);
 }
 
+// ---- Quick help (state: the tab in gSubScreen) --------------------------------------------------
+
+constexpr HelpArea kContractAreas[] = {
+    {4, 125, 340, 280, 0, "View your contract details here."},
+    {4, 281, 340, 479, 0, "Set your attitude towards your current team."},
+    {4, 125, 340, 260, 1, "This is a brief description of your coach's consideration."},
+    {4, 261, 340, 359, 1, "Spend Prestige Points to talk with your coach to improve your reputation"},
+    {4, 360, 340, 479, 1, "This is a graph of the coach consideration, high value means he likes you more"},
+};
+constexpr const char* kContractHotspotTexts[] = {
+    nullptr,
+    "Click here to go back.",
+    "Click here to view your current contract situation",
+    "Click here to talk with your coach and see what he thinks of you.",
+};
+
 }  // namespace
 
 int16_t CoachTalkCost(int16_t talk) { return int16_t((100 - gCareer.charisma) / 7 + 2 * talk); }
@@ -220,4 +236,9 @@ void ContractScreenLogic() {
     case kTalkTabButton: gSubScreen = kTalkTab; break;
     default: break;
   }
+}
+
+void ContractScreenQuickHelp() {
+  ApplyHelpAreas(kContractAreas, gSubScreen, 0);
+  ApplyHelpHotspot(kContractHotspotTexts, 0);
 }

@@ -54,6 +54,29 @@ void SaveIntoSelectedSlot() {
   gPopupId = int16_t(PopupId::GameSaved);
 }
 
+// ---- Quick help ---------------------------------------------------------------------------------
+
+constexpr HelpArea kOptionsAreas[] = {
+    {137, 80, 413, 414, kHelpAnyState, "Click here to select a savegame slot to use."},
+};
+constexpr const char* kOptionsHotspotTexts[] = {
+    nullptr,
+    "First click on a savegame slot on left then here to load the game",
+    "First click on a savegame slot on left then here to save the game",
+    "First click on a savegame slot on left then here to delete the game",
+    "Go back to main screen",
+    "Are you sure you want to exit?",
+    "Toggle windowed/fullscreen mode",
+    "Toggle arcade/strategy match mode",
+    "Easy game difficulty",
+    "Medium game difficulty",
+    "Hard game difficulty",
+    nullptr,  // the four volume buttons have none
+    nullptr,
+    nullptr,
+    nullptr,
+};
+
 }  // namespace
 
 void EnterOptionsScreen() {
@@ -156,4 +179,9 @@ void OptionsScreenLogic() {
       if (id >= kEasy && id <= kHard) gPrefs.difficulty = int16_t(id - kEasy);
       break;
   }
+}
+
+void OptionsScreenQuickHelp() {
+  ApplyHelpAreas(kOptionsAreas, kHelpAnyState, 0);
+  ApplyHelpHotspot(kOptionsHotspotTexts, 0);
 }

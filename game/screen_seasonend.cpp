@@ -59,6 +59,12 @@ const char* UserTeamName() { return gTeams[gCareer.teamId].name; }
 
 KGraphic* OfficePicture() { return gPictureSlots[kOfficeSlot].picture; }
 
+// ---- Quick help ---------------------------------------------------------------------------------
+
+constexpr HelpArea kSeasonEndAreas[] = {
+    {19, 178, 332, 230, kHelpAnyState, "Those are the statistics for the season that just ended."},
+};
+
 }  // namespace
 
 // ---- Texts ---------------------------------------------------------------------------------------
@@ -354,3 +360,5 @@ void UpdateSeasonEndScreen() {
     MakeOfferTerms(gSelection);
   }
 }
+
+void SeasonEndScreenQuickHelp() { ApplyHelpAreas(kSeasonEndAreas, kHelpAnyState, 0); }

@@ -321,6 +321,53 @@ void TurnPage(int direction) {
   }
 }
 
+// ---- Quick help (state: the view in gSelection) -------------------------------------------------
+
+constexpr int16_t kResultsView = 5;  // its area's text depends on the day shown
+constexpr HelpArea kStatsAreas[] = {
+    {21, 160, 380, 478, 1, "Detailed goalkeeper's stats for each season and totals in bottom row."},
+    {21, 160, 380, 478, 2,
+     "Here you see the team of each ranked goalkeeper and, on the right, his prestige points."},
+    {20, 160, 380, 478, 3, "Current league table."},
+    {20, 160, 210, 478, 6, "The selected players are shown in full color, the reserve in blend color."},
+    {161, 160, 380, 478, 6, "The stats shown match played, goals scored, average rating and current form."},
+};
+constexpr HelpArea kResultsArea = {21, 160, 380, 478, kResultsView, nullptr};
+constexpr const char* kPastDayText = "Here you can see the results for the day %d";
+constexpr const char* kCurrentDayText = "The current league day fixtures are shown here";
+
+constexpr const char* kStatsHotspotTexts[] = {
+    nullptr,
+    "Click here to go back.",
+    "Click here to see detailed stats about your goalkeeper",
+    "Click here to see world goalkeeper rankings (top 500)",
+    "Click here to see the league and cup tables and results",
+    "Click here to see the world top scorers",
+    "Click here to see fixtures and results",
+    "Click here to see you current squad history",
+};
+constexpr int16_t kStatsPrevious = 8, kStatsNext = 9;
+// The arrows' texts by view 1..6 (entry 0 unused).
+constexpr const char* kStatsPreviousTexts[] = {
+    nullptr,
+    "Click to move back by one season",
+    "Click to look at previous 20 goalkeepers",
+    "Click here to see previous league table",
+    "Click here to see previous league topscorers",
+    "Click here to see previous day",
+    "Click here to see previous team",
+};
+constexpr const char* kStatsNextTexts[] = {
+    nullptr,
+    "Click to move forward by one season",
+    "Click to look at next 20 goalkeepers",
+    "Click here to see next league table",
+    "Click here to see next league topscorers",
+    "Click here to see next day",
+    "Click here to see next team",
+};
+static_assert(std::size(kStatsPreviousTexts) == 7 && std::size(kStatsNextTexts) == 7, "views 1..6");
+
 }  // namespace
 
 SeasonStatsRow CareerTotals() {
@@ -380,4 +427,20 @@ void StatsScreenLogic() {
   } else if (id == kNext) {
     TurnPage(+1);
   }
+}
+
+void StatsScreenQuickHelp() {
+  int16_t view = gSelection;
+  ApplyHelpAreas(kStatsAreas, view, 0);
+  if (view == kResultsView && IsPointerInHelpArea(kResultsArea)) {
+    if (gSubScreen < gLeagueDay)
+      PutQuickHelp(kPastDayText, gSubScreen);
+    else
+      PutQuickHelp(kCurrentDayText, 0);
+  }
+  bool arrow = gHoveredHotspot == kStatsPrevious || gHoveredHotspot == kStatsNext;
+  if (arrow && view >= 1 && view < int16_t(std::size(kStatsNextTexts)))
+    PutQuickHelp((gHoveredHotspot == kStatsPrevious ? kStatsPreviousTexts : kStatsNextTexts)[view], 0);
+  else
+    ApplyHelpHotspot(kStatsHotspotTexts, 0);
 }
