@@ -157,6 +157,7 @@ void DrawFrame() {
   gBlinkOn = 1;
   BeginFrame();
   DrawCurrentScreen();
+  EXPECT_EQ(gBlinkOn, 1) << "the frame took longer than the blink's half second: its blinking parts are off";
 }
 
 // The program's picture into a slot, in place of the empty one that an entry's load of the name the
