@@ -346,7 +346,8 @@ TEST_F(Frames, TheScreensOfACareer) {
   // The slot labels come from an empty save folder of the test's own (a label holds its save's date).
   std::filesystem::remove_all(screens_fixture::ScratchPath("save"));
   std::filesystem::create_directories(screens_fixture::ScratchPath("save"));
-  SetSaveFolderForTests(screens_fixture::ScratchName("save").c_str());
+  static const std::string saves = screens_fixture::ScratchName("save");  // kept by the game
+  SetSaveFolderForTests(saves.c_str());
   Enter(ScreenId::Options);
   PointAt(300, 150);
   DrawFrame();
