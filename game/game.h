@@ -62,6 +62,21 @@ constexpr int kSurnamesRead = 5621;
 constexpr int kSortedListSize = 3000;
 constexpr int kLineupSize = 18;          // 0..10 the eleven, 11..16 the bench, 17 empty
 
+// What an id may name. Each range has one definition so that a check reads as what it means; a
+// check that is stricter or looser than another is so because it asks a different question.
+// A player: 0 is the user's keeper, 1..9999 are generated.
+constexpr bool IsPlayerId(int id) { return id >= 0 && id < kPlayerCount; }
+// A record of gTeams, the empty record 0 included (an index that is safe to read).
+constexpr bool IsTeamSlot(int id) { return id >= 0 && id < kTeamSlots; }
+// A team of the teams file: 1..174.
+constexpr bool IsTeamId(int id) { return id >= 1 && id < kTeamSlots; }
+// A team a savegame keeps the record of: 1..173 (a slot file stores records 0..173).
+constexpr bool IsStoredTeamId(int id) { return id >= 1 && id < kTeamsInFile; }
+// One past the last record the world's team loops visit: gTeamCount, never past the table.
+inline int PlayingTeamsEnd();
+// A team that plays in the world: 1..PlayingTeamsEnd()-1.
+inline bool IsPlayingTeam(int id);
+
 // One season of the user's keeper (rows are never cleared by the game).
 struct SeasonStatsRow {
   int16_t spareWord;      // never read or written
@@ -671,6 +686,22 @@ void FormatPopup(char* title, size_t titleSize, char* text, size_t textSize);
 void DrawPopup();
 
 // ---- quickhelp.cpp: the help line of the hovered button ------------------------------------------
+// The screens' tables and their *ScreenQuickHelp (in each screen's own file) use these rules. An area
+// of the screen (bounds included) and its text; state, when not kHelpAnyState, is the screen's tab or
+// view in which the area counts.
+constexpr int16_t kHelpAnyState = -1;
+struct HelpArea {
+  float left, top, right, bottom;
+  int16_t state;
+  const char* text;
+};
+bool IsPointerInHelpArea(const HelpArea& area);
+// The line becomes text, its "%d" (if any) filled with value.
+void PutQuickHelp(const char* text, int value);
+// Each area under the pointer that counts in state puts its text, in order (a later area wins).
+void ApplyHelpAreas(std::span<const HelpArea> areas, int16_t state, int value);
+// The hovered hotspot's text by id, where the table has one.
+void ApplyHelpHotspot(std::span<const char* const> texts, int value);
 // The current screen's hint for what lies under the pointer (gMouseX, gMouseY, gHoveredHotspot), in
 // a buffer of the function's own that the next call overwrites.
 const char* QuickHelpText();
@@ -736,6 +767,8 @@ void MainScreenLogic();
 int16_t LastLeagueDayOfUserLeague();
 // The word under the condition gauge: "Excellent", "Good", "Average", "Bad" or "Injured".
 const char* ConditionLabel(int16_t condition);
+// The quick help's line for what lies under the pointer (QuickHelpText runs it).
+void MainScreenQuickHelp();
 
 // ---- screen_options.cpp: screen 4 ----------------------------------------------------------------
 // The options picture (and the popup box's, for a visit from the title menu), the fourteen hotspots,
@@ -748,6 +781,8 @@ void UpdateOptionsScreen();
 // A slot row or a button on this frame's gLeftClick, gHoveredSlot and gHoveredHotspot: select, load,
 // save, delete, back, quit and the settings.
 void OptionsScreenLogic();
+// The quick help's line for what lies under the pointer (QuickHelpText runs it).
+void OptionsScreenQuickHelp();
 
 // ---- screen_training.cpp: screen 5 ---------------------------------------------------------------
 // The four hotspots, the first training slot selected, the points to spend.
@@ -770,6 +805,8 @@ void AddTrainingEffect(int16_t slot);
 bool ApplyTrainingPlan();
 // The price of a training in Training Points, by TrainingType (0 outside the table).
 int16_t TrainingCost(TrainingType type);
+// The quick help's line for what lies under the pointer (QuickHelpText runs it).
+void TrainingScreenQuickHelp();
 
 // ---- screen_stats.cpp: screen 6 ------------------------------------------------------------------
 // The nine hotspots, the first view on its first page.
@@ -783,6 +820,8 @@ void StatsScreenLogic();
 // The career view's bottom row: played, goals conceded, saves and injuries summed over the seasons
 // 0..gSeasonIndex, the rating their mean, truncated.
 SeasonStatsRow CareerTotals();
+// The quick help's line for what lies under the pointer (QuickHelpText runs it).
+void StatsScreenQuickHelp();
 
 // ---- screen_contract.cpp: screen 7 ---------------------------------------------------------------
 // The three hotspots, the contract tab.
@@ -796,6 +835,8 @@ void UpdateContractScreen();
 void ContractScreenLogic();
 // The price of coach talk k (TalkSize 0..4) at the career's Charisma.
 int16_t CoachTalkCost(int16_t talk);
+// The quick help's line for what lies under the pointer (QuickHelpText runs it).
+void ContractScreenQuickHelp();
 
 // ---- screen_match.cpp: screen 8 ------------------------------------------------------------------
 // The match music, pictures and hotspots, then the set-up (SetUpMatch). A user's team without a
@@ -940,6 +981,8 @@ bool UserMustLeave();
 // The playing keeper of each offering team into gOfferKeepers (-1 where none plays); needs the world
 // ranking in gSortedList.
 void FindOfferKeepers();
+// The quick help's line for what lies under the pointer (QuickHelpText runs it).
+void SeasonEndScreenQuickHelp();
 
 // ---- screen_careerend.cpp: screen 12 -------------------------------------------------------------
 // The career-end picture.
@@ -979,6 +1022,8 @@ extern CareerRecord gCareer;
 extern PlayerRecord gPlayers[kPlayerCount];
 extern TeamRecord gTeams[kTeamSlots];
 extern int16_t gTeamCount;  // 174 once the teams file is read; team loops run over 0..gTeamCount-1
+inline int PlayingTeamsEnd() { return gTeamCount < kTeamSlots ? gTeamCount : kTeamSlots; }
+inline bool IsPlayingTeam(int id) { return id >= 1 && id < PlayingTeamsEnd(); }
 extern LeagueRecord gLeagues[kLeagueCount];
 extern NameEntry gFirstNames[kFirstNameSlots];
 extern int16_t gFirstNameCount;  // index of the last first name filled

@@ -10,8 +10,6 @@ uint8_t gUserFixturePlayed;
 
 namespace {
 
-bool IsPlayerId(int16_t id) { return id >= 0 && id < kPlayerCount; }
-bool IsTeamId(int16_t id) { return id >= 1 && id < kTeamSlots; }
 
 // The last league day of a league's season: 2n - 2 for its n first-division teams (-2 outside 0..7).
 int LastDayOf(int leagueIndex) {
@@ -70,7 +68,7 @@ void RecoverAndServeBans() {
 // ---- Line-ups and the user's place ------------------------------------------------------------------
 
 void ChooseEveryLineup() {
-  for (int t = 0; t < gTeamCount && t < kTeamSlots; ++t)
+  for (int t = 0; t < PlayingTeamsEnd(); ++t)
     if (gTeams[t].squadFlag == 2) ChooseLineup(int16_t(t));
 }
 
@@ -127,7 +125,7 @@ void RatePlayers(const bool inSeason[kTeamSlots]) {
     // Idle keepers of every other team (and without one) lose prestige, also after the season.
     if (keeper && p.teamId != user && p.status != LineupStatus::Playing)
       p.prestige = int16_t(p.prestige - idleLoss);
-    if (p.teamId < 0 || p.teamId >= kTeamSlots || !inSeason[p.teamId]) continue;
+    if (!IsTeamSlot(p.teamId) || !inSeason[p.teamId]) continue;
     if (p.status == LineupStatus::Playing && (!keeper || p.teamId != user) && !countedOnScreen[p.teamId])
       ++p.played;
     if (p.played > 0) DrawRating(p);

@@ -15,7 +15,6 @@ const Formation kFormations[4] = {
     {3, 4, 3},  // 3: 3-4-3
 };
 
-bool IsPlayerId(int16_t id) { return id >= 0 && id < kPlayerCount; }
 
 // Whether p can be picked by a loop at some threshold: the loop's role, still out of the squad, the
 // ban test where the loop has one, and a condition above the lowest threshold 0.
@@ -59,7 +58,7 @@ void PickLoop(PlayerRole role, bool needsNoBan, LineupStatus given, int picks) {
 }  // namespace
 
 void ChooseLineup(int16_t teamId) {
-  if (teamId < 0 || teamId >= kTeamSlots) return;
+  if (!IsTeamSlot(teamId)) return;
   SeedRandomFromClock();
 
   const TeamRecord& team = gTeams[teamId];

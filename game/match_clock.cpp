@@ -28,7 +28,7 @@ void DriftRatings(int side) {
   int16_t i = int16_t(DrawRandom() % kLineupSize);
   MatchLineupEntry& e = gLineups[side][i];
   if (!(team == gCareer.teamId && i == 0)) {
-    bool playing = e.player >= 0 && e.player < kPlayerCount && gPlayers[e.player].status == LineupStatus::Playing;
+    bool playing = IsPlayerId(e.player) && gPlayers[e.player].status == LineupStatus::Playing;
     if (playing && DrawRandom() % 25 < 5 && e.rating < 10) ++e.rating;
     if (playing && DrawRandom() % 25 < 5 && e.rating > 3) --e.rating;
   }

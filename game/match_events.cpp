@@ -20,7 +20,6 @@ constexpr int kFirstBenchEntry = 11;
 constexpr int kBenchEntries = 6;  // entries 11..16
 constexpr int kCommentaryLimit = 256;
 
-bool IsPlayerId(int16_t p) { return p >= 0 && p < kPlayerCount; }
 
 int16_t SideTeam(int side) { return side == 0 ? gHomeTeam : gAwayTeam; }
 

@@ -14,7 +14,6 @@ constexpr int16_t kMatchPictureSlot = 6;
 
 MatchLineupEntry& UserEntry() { return gLineups[UserMatchSide()][0]; }
 
-bool IsPlayerId(int16_t p) { return p >= 0 && p < kPlayerCount; }
 
 // The Prestige Points a goal of band k takes: 5, 4, 3, 2 in the arcade and strategic saves (the
 // balance less 1.25 x (4 - k), truncated), 8, 6, 4, 2 in the instant save; the balance stays at least 0.

@@ -35,7 +35,7 @@ void ClearLineup(MatchLineupEntry (&lineup)[kLineupSize]) {
 // Whether squad member p may stand in the line-up of team: a player of that team, and the user's
 // keeper only on his own side (his record's team is brought up to date by the ranking, so it may lag).
 bool BelongsToSide(int16_t p, int16_t team) {
-  if (p < 0 || p >= kPlayerCount) return false;
+  if (!IsPlayerId(p)) return false;
   if (p == 0) return team == gCareer.teamId;
   return gPlayers[p].teamId == team;
 }
@@ -48,7 +48,7 @@ void FillLineups(LineupStatus wanted, int first, int end) {
   for (int s = 0; s < kSquadSize; ++s) {
     for (int side = 0; side < 2; ++side) {
       int16_t team = teams[side];
-      if (team <= 0 || team >= kTeamSlots || next[side] >= end) continue;
+      if (!IsTeamId(team) || next[side] >= end) continue;
       int16_t p = gTeams[team].squad[s];
       if (!BelongsToSide(p, team) || gPlayers[p].status != wanted) continue;
       gLineups[side][next[side]++].player = p;
@@ -69,7 +69,7 @@ int16_t FindUserFixtureSlot(int16_t day, int16_t slots) {
     if (d.home[k] != gCareer.teamId && d.away[k] != gCareer.teamId) continue;
     // A damaged schedule never gives a match against team 0 or against himself.
     bool valid =
-        d.home[k] > 0 && d.home[k] < kTeamSlots && d.away[k] > 0 && d.away[k] < kTeamSlots && d.home[k] != d.away[k];
+        IsTeamId(d.home[k]) && IsTeamId(d.away[k]) && d.home[k] != d.away[k];
     return valid ? k : int16_t(-1);
   }
   return -1;

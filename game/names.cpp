@@ -262,7 +262,7 @@ NamePool NamePoolOfNationality(int16_t nationality) {
 }
 
 void PickPlayerName(int16_t player) {
-  if (player < 0 || player >= kPlayerCount) return;
+  if (!IsPlayerId(player)) return;
   PlayerRecord& p = gPlayers[player];
   NamePool pool = NamePoolOfNationality(p.nationality);
 
@@ -291,7 +291,7 @@ void PickPlayerName(int16_t player) {
 
 char* FormatPlayerName(int16_t player) {
   gNameBuffer[0] = 0;
-  if (player < 0 || player >= kPlayerCount) return gNameBuffer;
+  if (!IsPlayerId(player)) return gNameBuffer;
   const PlayerRecord& p = gPlayers[player];
   // Indices come from savegames too: one outside its pool reads as an empty name.
   const char* first = NameText(gFirstNames, kFirstNameSlots, p.firstName);

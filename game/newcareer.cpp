@@ -88,7 +88,7 @@ void ResetCareer() {
 // The skill base of a nationality code: the Fame of the team with that id (the loader refuses a
 // teams file whose teams 1..63 have a Fame below 2).
 int16_t SkillBase(int16_t nationality) {
-  return nationality >= 0 && nationality < kTeamSlots ? gTeams[nationality].fame : 1;
+  return IsTeamSlot(nationality) ? gTeams[nationality].fame : 1;
 }
 
 void GeneratePlayers() {
@@ -135,7 +135,7 @@ void BuildSquads(int16_t joined[kTeamSlots]) {
     if (gPlayers[p].teamId == -1 && role >= 0 && role < kRoleCount) ++free[role];
   }
 
-  for (int t = 0; t < gTeamCount && t < kTeamSlots; ++t) {
+  for (int t = 0; t < PlayingTeamsEnd(); ++t) {
     TeamRecord& team = gTeams[t];
     joined[t] = 0;
     if (team.squadFlag <= 0) continue;
@@ -175,7 +175,7 @@ void RenumberShirts(const int16_t joined[kTeamSlots]) {
   static int16_t teamOf[kPlayerCount];
   for (int p = 0; p < kPlayerCount; ++p) teamOf[p] = gPlayers[p].teamId;
 
-  for (int t = 0; t < gTeamCount && t < kTeamSlots; ++t) {
+  for (int t = 0; t < PlayingTeamsEnd(); ++t) {
     if (gTeams[t].squadFlag <= 0) continue;
     // A team nobody joined (and that the user's keeper does not play for) has no one to hit.
     if (joined[t] == 0 && teamOf[0] != t) continue;
@@ -205,14 +205,14 @@ void StartNewCareer() {
   int16_t joined[kTeamSlots];
   BuildSquads(joined);
   RenumberShirts(joined);
-  for (int t = 0; t < gTeamCount && t < kTeamSlots; ++t)
+  for (int t = 0; t < PlayingTeamsEnd(); ++t)
     if (gTeams[t].squadFlag == 2) ChooseLineup(int16_t(t));
   for (int k = 0; k < kLeagueCount; ++k) GenerateFixtures(int16_t(k));
 }
 
 int16_t SortNationTeamsByFame(int16_t leagueIndex) {
   int count = 0;
-  for (int t = 0; t < gTeamCount && t < kTeamSlots; ++t)
+  for (int t = 0; t < PlayingTeamsEnd(); ++t)
     if (gTeams[t].nation == leagueIndex + 1 && gTeams[t].division != 2) gSortedList[count++] = int16_t(t);
   ExchangeSort(gSortedList, count, TeamFameLess, true);
   return int16_t(count);  // the list beyond it holds what an earlier sort left

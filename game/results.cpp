@@ -6,8 +6,6 @@
 
 namespace {
 
-bool IsPlayerId(int16_t id) { return id >= 0 && id < kPlayerCount; }
-bool IsTeamId(int16_t id) { return id >= 1 && id < kTeamSlots; }
 
 // The fixture day of a league, null outside the schedule's records.
 FixtureDay* FixtureDayOf(int16_t leagueIndex, int16_t day) {
@@ -100,7 +98,7 @@ void ComputeAllTeamStrengths(int16_t strengths[kTeamSlots]) {
   for (int t = 0; t < kTeamSlots; ++t) strengths[t] = 0;
   for (int p = 0; p < kPlayerCount; ++p) {
     int16_t t = gPlayers[p].teamId;
-    if (t >= 0 && t < kTeamSlots && gPlayers[p].status == LineupStatus::Playing)
+    if (IsTeamSlot(t) && gPlayers[p].status == LineupStatus::Playing)
       strengths[t] = int16_t(strengths[t] + ComputePlayerStrength(int16_t(p)));  // wraps as one team's sum
   }
 }

@@ -89,15 +89,13 @@ constexpr int16_t kFirstRetirementAge = 34, kLastRetirementAge = 42;
 constexpr int kChoosableLeagues = 6;     // a career plays in the leagues of nations 1..6
 constexpr int16_t kMaxFirstDivisionTeams = 20;  // as the teams file is refused beyond (an even count)
 
-bool IsTeamId(int16_t id) { return id >= 1 && id < kSavedTeams; }
-bool IsPlayerId(int16_t id) { return id >= 0 && id < kPlayerCount; }
 
 // True when nothing in the staged save indexes outside the game's tables, whatever later screens,
 // league days and season ends do with it.
 bool IsSoundSave(const Staging& s) {
   const CareerRecord& c = s.career;
   if (c.leagueIndex < 0 || c.leagueIndex >= kChoosableLeagues) return false;
-  if (!IsTeamId(c.teamId) || s.teams[c.teamId].nation != c.leagueIndex + 1) return false;
+  if (!IsStoredTeamId(c.teamId) || s.teams[c.teamId].nation != c.leagueIndex + 1) return false;
   for (int16_t offer : c.jobOffers)
     if (offer < 0 || offer >= kSavedTeams) return false;  // 0 until the first season end draws them
   if (c.retirementAge < kFirstRetirementAge || c.retirementAge > kLastRetirementAge) return false;
@@ -115,7 +113,7 @@ bool IsSoundSave(const Staging& s) {
     int days = 2 * league.teamCount - 2;
     for (int d = 1; d <= days; ++d)
       for (int f = 0; f < league.teamCount / 2; ++f)
-        if (!IsTeamId(league.days[d].home[f]) || !IsTeamId(league.days[d].away[f])) return false;
+        if (!IsStoredTeamId(league.days[d].home[f]) || !IsStoredTeamId(league.days[d].away[f])) return false;
   }
 
   for (const TeamRecord& team : s.teams)
@@ -187,7 +185,7 @@ void FormatCalendarText(const std::tm& time, char* out, size_t outSize) {
 void FormatSaveLabel() {
   char date[64];
   FormatCalendarText(gSaveTime.local, date, sizeof date);
-  const char* club = IsTeamId(gCareer.teamId) ? gTeams[gCareer.teamId].name : "";
+  const char* club = IsStoredTeamId(gCareer.teamId) ? gTeams[gCareer.teamId].name : "";
   std::snprintf(gCareer.saveLabel, kSlotLabelSize, "%.*s (%.*s)\n %s", int(sizeof gCareer.name), gCareer.name,
                 int(sizeof gTeams[0].name), club, date);
 }

@@ -8,7 +8,7 @@ void GenerateFixtures(int16_t leagueIndex) {
   // refused when the teams file is read; the cap only keeps the writes inside the record.
   int16_t t[kMaxLeagueTeams + 1] = {};
   int m = 0;
-  for (int id = 0; id < gTeamCount && id < kTeamSlots; ++id) {
+  for (int id = 0; id < PlayingTeamsEnd(); ++id) {
     const TeamRecord& team = gTeams[id];
     if (team.nation == leagueIndex + 1 && team.division == 1 && m < kMaxLeagueTeams) t[++m] = int16_t(id);
   }

@@ -71,7 +71,7 @@ void PaintSlot(int16_t slot, float sx1, float sy1, float sx2, float sy2, int16_t
 
 void DrawContractTab(KBitmapFont* font) {
   PaintSlot(5, 640, 700, 990, 890, 4, 276);
-  const TeamRecord& team = gTeams[gCareer.teamId > 0 && gCareer.teamId < kTeamSlots ? gCareer.teamId : 0];
+  const TeamRecord& team = gTeams[IsTeamId(gCareer.teamId) ? gCareer.teamId : 0];
   char with[128], expiry[128];
   std::snprintf(with, sizeof with, "Your contract with %.*s", int(sizeof team.name), team.name);
   std::snprintf(expiry, sizeof expiry, "will expire in %d years", int(gCareer.contractYears));
@@ -122,6 +122,22 @@ void DrawTalkTab(KBitmapFont* font) {
   PaintSlot(5, 270, 832, float(276 + 30 * k), 904, 23, 363);
   for (int i = 0; i < k; ++i) font->PrintNumberCentered(i + 1, 32 + 30 * i, 55 + 30 * i, 417, 0);
 }
+
+// ---- Quick help (state: the tab in gSubScreen) --------------------------------------------------
+
+constexpr HelpArea kContractAreas[] = {
+    {4, 125, 340, 280, 0, "View your contract details here."},
+    {4, 281, 340, 479, 0, "Set your attitude towards your current team."},
+    {4, 125, 340, 260, 1, "This is a brief description of your coach's consideration."},
+    {4, 261, 340, 359, 1, "Spend Prestige Points to talk with your coach to improve your reputation"},
+    {4, 360, 340, 479, 1, "This is a graph of the coach consideration, high value means he likes you more"},
+};
+constexpr const char* kContractHotspotTexts[] = {
+    nullptr,
+    "Click here to go back.",
+    "Click here to view your current contract situation",
+    "Click here to talk with your coach and see what he thinks of you.",
+};
 
 }  // namespace
 
@@ -220,4 +236,9 @@ void ContractScreenLogic() {
     case kTalkTabButton: gSubScreen = kTalkTab; break;
     default: break;
   }
+}
+
+void ContractScreenQuickHelp() {
+  ApplyHelpAreas(kContractAreas, gSubScreen, 0);
+  ApplyHelpHotspot(kContractHotspotTexts, 0);
 }

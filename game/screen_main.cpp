@@ -60,9 +60,9 @@ void RunInstantWeek() {
   // Back in goal for next week, his second keeper on the bench.
   gPlayers[0].status = LineupStatus::Playing;
   int16_t team = gCareer.teamId;
-  if (team > 0 && team < kTeamSlots) {
+  if (IsTeamId(team)) {
     int16_t second = gTeams[team].squad[1];
-    if (second >= 0 && second < kPlayerCount) gPlayers[second].status = LineupStatus::Bench;
+    if (IsPlayerId(second)) gPlayers[second].status = LineupStatus::Bench;
   }
 }
 
@@ -84,6 +84,38 @@ void PressNextMatch() {
     ChangeScreen(gLeagueDay > last ? ScreenId::SeasonEnd : ScreenId::Match);
   }
 }
+
+// ---- Quick help ---------------------------------------------------------------------------------
+
+// The condition gauge's area: each row whose condition is exceeded replaces the one before.
+constexpr HelpArea kConditionArea = {529, 162, 639, 479, kHelpAnyState, nullptr};
+constexpr struct {
+  int16_t above;
+  const char* text;
+} kConditionTexts[] = {
+    {0, "You're really bad shape! You surely can't play next match."},
+    {50, "You're in average conditions, it would be better if you don't play next match."},
+    {75, "You're in a good shape, you can play without problems."},
+    {90, "You're really in good shape! You can play next match."},
+};
+
+constexpr HelpArea kMainAreas[] = {
+    {8, 299, 316, 350, kHelpAnyState, "Here you see your goalkeeper name and age, and his current team."},
+    {10, 354, 160, 401, kHelpAnyState, "Gain Prestige Points with good performances. They determine your world rank."},
+    {161, 354, 315, 401, kHelpAnyState, "You get 1 Training Point every week. Use them in the Training Screen."},
+    {8, 415, 315, 437, kHelpAnyState, "Here is shown your goalkeeper's world ranking."},
+};
+
+// By hotspot id.
+constexpr const char* kMainHotspotTexts[] = {
+    nullptr,
+    "Click here to play next match.",  // next match, while the season runs
+    "Spend your training points here.",
+    "Look at detailed statistics for your career and various competitions.",
+    "Here you can look at your current contract and talk with your coach.",
+    "Go to Options & Load/Save screen. You can also quit the game from here.",
+};
+constexpr const char* kNextSeasonText = "Click here to go to next season!";
 
 }  // namespace
 
@@ -171,7 +203,7 @@ void DrawMainScreen() {
   char name[64];
   std::snprintf(name, sizeof name, "%s (%d years)", gCareer.name, int(gCareer.age));
   PrintCentered(gSmallFont, name, 10, 315, 307);
-  int16_t team = gCareer.teamId > 0 && gCareer.teamId < kTeamSlots ? gCareer.teamId : 0;
+  int16_t team = IsTeamId(gCareer.teamId) ? gCareer.teamId : 0;
   int16_t nation = gTeams[team].nation;
   char club[256];
   std::snprintf(club, sizeof club, "Team: %.*s (%s) ", int(sizeof gTeams[team].name), gTeams[team].name,
@@ -223,4 +255,15 @@ void MainScreenLogic() {
       break;
     default: break;
   }
+}
+
+void MainScreenQuickHelp() {
+  if (IsPointerInHelpArea(kConditionArea))
+    for (const auto& row : kConditionTexts)
+      if (gCareer.condition > row.above) PutQuickHelp(row.text, 0);
+  ApplyHelpAreas(kMainAreas, kHelpAnyState, 0);
+  if (gHoveredHotspot == 1 && gLeagueDay > LastLeagueDayOfUserLeague())
+    PutQuickHelp(kNextSeasonText, 0);
+  else
+    ApplyHelpHotspot(kMainHotspotTexts, 0);
 }

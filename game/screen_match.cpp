@@ -64,13 +64,13 @@ void PlayWeekWithoutMatch() {
   if (slot >= 0) {
     gPlayers[0].status = LineupStatus::Bench;
     int16_t second = gTeams[gCareer.teamId].squad[1];
-    if (second > 0 && second < kPlayerCount) gPlayers[second].status = LineupStatus::Playing;
+    if (second > 0 && IsPlayerId(second)) gPlayers[second].status = LineupStatus::Playing;
     SimulateFixture(gCareer.leagueIndex, gLeagueDay, slot);
     // Its players' match is counted here, as at the end of a match; the league day counts none for them.
     const FixtureDay& d = gLeagues[gCareer.leagueIndex].days[gLeagueDay];
     for (int16_t team : {d.home[slot], d.away[slot]})
       for (int16_t p : gTeams[team].squad)
-        if (p > 0 && p < kPlayerCount && gPlayers[p].teamId == team && gPlayers[p].status == LineupStatus::Playing)
+        if (p > 0 && IsPlayerId(p) && gPlayers[p].teamId == team && gPlayers[p].status == LineupStatus::Playing)
           ++gPlayers[p].played;
     gUserFixturePlayed = 1;
   }
@@ -87,7 +87,7 @@ void PlayWeekWithoutMatch() {
 void CountMatchAppearances() {
   for (auto& lineup : gLineups)
     for (const MatchLineupEntry& e : lineup) {
-      if (e.player <= 0 || e.player >= kPlayerCount) continue;
+      if (e.player <= 0 || !IsPlayerId(e.player)) continue;
       const PlayerRecord& p = gPlayers[e.player];
       if (p.status == LineupStatus::Playing || e.cards > 1) ++gPlayers[e.player].played;
     }
@@ -109,7 +109,7 @@ void CarryRedCardBans(int16_t userSide) {
     int16_t team = side == 0 ? gHomeTeam : gAwayTeam;
     int16_t serves = (side == userSide || team == nextOpponent) ? 1 : 2;
     for (const MatchLineupEntry& e : gLineups[side])
-      if (e.cards > 1 && e.player >= 0 && e.player < kPlayerCount)
+      if (e.cards > 1 && IsPlayerId(e.player))
         gPlayers[e.player].suspension = int16_t(gPlayers[e.player].suspension + serves);
   }
 }
@@ -196,7 +196,7 @@ void DrawLineupPanel(int16_t side, int16_t x, int16_t y) {
   for (int32_t rowY : rowYs) KGraphic::PaintFilledRect(x - 23, rowY + 14, x + 260, rowY + 27, 0.5f, 0.5f, 0.5f, 0.8f);
   for (int i = 0; i < kPanelRows; ++i) {
     const MatchLineupEntry& e = gLineups[side][i];
-    if (e.player < 0 || e.player >= kPlayerCount) continue;  // a short side's empty place: its bar only
+    if (!IsPlayerId(e.player)) continue;  // a short side's empty place: its bar only
     const PlayerRecord& p = gPlayers[e.player];
     const int role = int(p.role);
     if (role >= 0 && role < 4 && (p.status == LineupStatus::Playing || p.status == LineupStatus::Bench)) {
@@ -214,7 +214,7 @@ void DrawLineupPanel(int16_t side, int16_t x, int16_t y) {
   char text[16];
   for (int i = 0; i < kPanelRows; ++i) {
     const MatchLineupEntry& e = gLineups[side][i];
-    if (e.player < 0 || e.player >= kPlayerCount) continue;
+    if (!IsPlayerId(e.player)) continue;
     const PlayerRecord& p = gPlayers[e.player];
     const int32_t rowY = rowYs[i];
     White();

@@ -21,7 +21,7 @@ void WriteMatchReportText(char* text, size_t size) {
   text[0] = 0;
   int16_t league = gCareer.leagueIndex;
   int16_t teamId = gCareer.teamId;
-  if (league < 0 || league >= kLeagueCount || teamId <= 0 || teamId >= kTeamSlots) return;
+  if (league < 0 || league >= kLeagueCount || !IsTeamId(teamId)) return;
   const char* team = gTeams[teamId].name;
   const char* keeper = gCareer.name;
 

@@ -253,7 +253,7 @@ void DrawNationalityChoice() {
     if (NationChosen()) {
       for (int r = 0; r < TeamRowsShown(); ++r) {
         int16_t t = gSortedList[r];
-        if (t <= 0 || t >= kTeamSlots) continue;
+        if (!IsTeamId(t)) continue;
         // The row under the pointer is yellow once a team is chosen; the chosen row is white on red.
         if (t == gSelection && gCareer.teamId > 0) TintNextPrint(1, 1, 0);
         if (t == gCareer.teamId && gCareer.teamId > 0)
@@ -412,7 +412,7 @@ void UpdateNationalityPage() {
 
 void PutUserKeeperIntoTeam() {
   int16_t t = gCareer.teamId;
-  if (t <= 0 || t >= kTeamSlots) return;
+  if (!IsTeamId(t)) return;
   TeamRecord& team = gTeams[t];
   // The keeper replaced keeps his team, shirt and status but leaves the squad list.
   team.squad[0] = 0;
@@ -420,7 +420,7 @@ void PutUserKeeperIntoTeam() {
   gPlayers[0].status = LineupStatus::Playing;
   for (int slot = 1; slot <= 2; ++slot) {
     int16_t p = team.squad[slot];
-    if (p < 0 || p >= kPlayerCount) continue;
+    if (!IsPlayerId(p)) continue;
     gPlayers[p].status = slot == 1 ? LineupStatus::Bench : LineupStatus::NotInSquad;
   }
 }

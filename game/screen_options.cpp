@@ -39,7 +39,7 @@ constexpr int16_t kVolumeStep = 10, kMaxVolume = 120;
 
 // Only a started career can be saved: after "Continue Game" the world is fresh and has no team, and
 // its file would replace a real save with one that cannot be played.
-bool CareerStarted() { return gCareer.teamId >= 1 && gCareer.teamId < kTeamsInFile; }
+bool CareerStarted() { return IsStoredTeamId(gCareer.teamId); }
 
 int16_t StepVolume(int16_t volume, int16_t step) {
   int v = volume + step;
@@ -53,6 +53,29 @@ void SaveIntoSelectedSlot() {
   std::snprintf(gSlotLabels[gSelection], sizeof gSlotLabels[gSelection], "%.254s", gCareer.saveLabel);
   gPopupId = int16_t(PopupId::GameSaved);
 }
+
+// ---- Quick help ---------------------------------------------------------------------------------
+
+constexpr HelpArea kOptionsAreas[] = {
+    {137, 80, 413, 414, kHelpAnyState, "Click here to select a savegame slot to use."},
+};
+constexpr const char* kOptionsHotspotTexts[] = {
+    nullptr,
+    "First click on a savegame slot on left then here to load the game",
+    "First click on a savegame slot on left then here to save the game",
+    "First click on a savegame slot on left then here to delete the game",
+    "Go back to main screen",
+    "Are you sure you want to exit?",
+    "Toggle windowed/fullscreen mode",
+    "Toggle arcade/strategy match mode",
+    "Easy game difficulty",
+    "Medium game difficulty",
+    "Hard game difficulty",
+    nullptr,  // the four volume buttons have none
+    nullptr,
+    nullptr,
+    nullptr,
+};
 
 }  // namespace
 
@@ -163,4 +186,9 @@ void OptionsScreenLogic() {
       if (id >= kEasy && id <= kHard) gPrefs.difficulty = int16_t(id - kEasy);
       break;
   }
+}
+
+void OptionsScreenQuickHelp() {
+  ApplyHelpAreas(kOptionsAreas, kHelpAnyState, 0);
+  ApplyHelpHotspot(kOptionsHotspotTexts, 0);
 }

@@ -59,6 +59,12 @@ const char* UserTeamName() { return gTeams[gCareer.teamId].name; }
 
 KGraphic* OfficePicture() { return gPictureSlots[kOfficeSlot].picture; }
 
+// ---- Quick help ---------------------------------------------------------------------------------
+
+constexpr HelpArea kSeasonEndAreas[] = {
+    {19, 178, 332, 230, kHelpAnyState, "Those are the statistics for the season that just ended."},
+};
+
 }  // namespace
 
 // ---- Texts ---------------------------------------------------------------------------------------
@@ -141,13 +147,13 @@ void DrawSummaryExcerpt(KBitmapFont* font) {
     const float y = float(349 + 14 * k);
     const bool listed = e >= 0 && e < gSortedCount;
     const int16_t keeper = listed ? gSortedList[e] : -1;
-    const bool ours = listed && keeper >= 0 && keeper < kPlayerCount &&
+    const bool ours = listed && IsPlayerId(keeper) &&
                       (keeper == 0 || gPlayers[keeper].teamId == gCareer.teamId);
     const float grey = ours ? 0.6f : 0.4f;
     Fill(18, y, 337, y + 13, grey, grey, grey, 0.9f);
     Fill(20, y + 1, 55, y + 12, 0.8f, 0, 0, 0.5f);
     Fill(300, y + 1, 335, y + 12, 0, 0, 0.8f, 0.5f);
-    if (!listed || keeper < 0 || keeper >= kPlayerCount) continue;  // past the ranking's end: empty
+    if (!listed || !IsPlayerId(keeper)) continue;  // past the ranking's end: empty
     const int16_t textY = int16_t(350 + 14 * k);
     font->PrintNumberCentered(e + 1, 20, 55, textY, 0);
     font->PrintLeft(keeper == 0 ? gCareer.name : FormatPlayerName(keeper), 60, textY, 0);
@@ -206,7 +212,7 @@ void DrawOfferRow(KBitmapFont* font, int k) {
   Fill(362, y0 + 23, 613, y0 + 39, 0, 0.7f, 0, 0.4f);
 
   const int16_t keeper = gOfferKeepers[k];
-  const bool known = keeper >= 0 && keeper < kPlayerCount;
+  const bool known = IsPlayerId(keeper);
   const int16_t rank = known ? gPlayers[keeper].worldRank : INT16_MAX;
   if (rank < 200) Fill(362, y0 + 23, 613, y0 + 39, 1, 1, 0, 0.4f);
   if (rank < 100) Fill(362, y0 + 23, 613, y0 + 39, 1, 0.7f, 0, 0.4f);
@@ -279,7 +285,7 @@ void FindOfferKeepers() {
   for (int16_t& keeper : gOfferKeepers) keeper = -1;
   for (int p = 0; p < gSortedCount; ++p) {
     const int16_t id = gSortedList[p];
-    if (id < 0 || id >= kPlayerCount) continue;
+    if (!IsPlayerId(id)) continue;
     const PlayerRecord& keeper = gPlayers[id];
     if (keeper.role != PlayerRole::Goalkeeper || keeper.status != LineupStatus::Playing) continue;
     for (int k = 0; k < kJobOfferCount; ++k)
@@ -306,7 +312,7 @@ void KeepPlaying() {
 void AcceptSelectedOffer() {
   if (gSelection < 0 || gSelection >= kJobOfferCount) return;
   const int16_t team = gCareer.jobOffers[gSelection];
-  if (team <= 0 || team >= gTeamCount || team >= kTeamSlots) return;
+  if (!IsPlayingTeam(team)) return;
   PlaySound(gSoundClick);
   // An offer from his own team renews his contract: the squad stays as it is.
   if (team != gCareer.teamId) MoveUserToTeam(team);
@@ -354,3 +360,5 @@ void UpdateSeasonEndScreen() {
     MakeOfferTerms(gSelection);
   }
 }
+
+void SeasonEndScreenQuickHelp() { ApplyHelpAreas(kSeasonEndAreas, kHelpAnyState, 0); }

@@ -38,17 +38,15 @@ StatsView CurrentView() { return StatsView(gSelection); }
 // The league of the user's team, by its nation.
 int16_t UserLeague() {
   int16_t t = gCareer.teamId;
-  int16_t league = t >= 0 && t < kTeamSlots ? int16_t(gTeams[t].nation - 1) : int16_t(0);
+  int16_t league = IsTeamSlot(t) ? int16_t(gTeams[t].nation - 1) : int16_t(0);
   return league >= 0 && league < kLeagueCount ? league : int16_t(0);
 }
 
 // 2n - 2 for the n first-division teams of the user's league.
 int16_t LastLeagueDay() { return int16_t(2 * gLeagues[UserLeague()].teamCount - 2); }
 
-bool IsTeam(int16_t id) { return id >= 0 && id < kTeamSlots; }
-bool IsPlayer(int16_t id) { return id >= 0 && id < kPlayerCount; }
 
-const char* TeamName(int16_t id) { return IsTeam(id) ? gTeams[id].name : ""; }
+const char* TeamName(int16_t id) { return IsTeamSlot(id) ? gTeams[id].name : ""; }
 const char* LeagueName(int16_t league) { return league >= 0 && league < kLeagueCount ? kNationNames[league + 1] : ""; }
 // The user is shown by his career name, everyone else as "surname F.".
 const char* PlayerName(int16_t id) { return id == 0 ? gCareer.name : FormatPlayerName(id); }
@@ -135,7 +133,7 @@ void DrawPlayerList(int first, float barRight, bool blue, int (*number)(const Pl
     int place = first + i;
     if (place < 0 || place >= gSortedCount || place >= kSortedListSize) break;
     int16_t id = gSortedList[place];
-    if (!IsPlayer(id)) continue;
+    if (!IsPlayerId(id)) continue;
     const PlayerRecord& player = gPlayers[id];
     float top = float(189 + 14 * i);
     FillRowBar(15, top, barRight, top + 13, id == 0 || player.teamId == gCareer.teamId);
@@ -175,7 +173,7 @@ void DrawLeagueTableView() {
                {325, 355, 0.5f, 0.1f, 0.1f, 0.5f}, {365, 395, 0.1f, 0.1f, 0.1f, 0.8f}};
   for (int i = 0; i < gSortedCount && i < kSortedListSize; ++i) {
     int16_t t = gSortedList[i];
-    if (!IsTeam(t)) continue;
+    if (!IsTeamSlot(t)) continue;
     const TeamRecord& team = gTeams[t];
     int y = 185 + 12 * i;
     FillRowBar(19, float(y), 390, float(196 + 12 * i), t == gCareer.teamId);
@@ -241,7 +239,7 @@ void DrawTeamInfoView() {
   constexpr Heading kHeadings[] = {{"Sh.", 45, false}, {"Name", 50, true},  {"Pl", 240, false},
                                    {"Go", 280, false},  {"Rt", 320, false},   {"Form", 380, false}};
   DrawHeadings(kHeadings, 170);
-  if (!IsTeam(t)) return;
+  if (!IsTeamSlot(t)) return;
   struct Rgb {
     float r, g, b;
   };
@@ -250,7 +248,7 @@ void DrawTeamInfoView() {
     int y = 185 + 13 * i;
     Fill(20, float(y), 385, float(197 + 13 * i), 0.65f, 0.65f, 0.65f, 0.8f);
     int16_t id = gTeams[t].squad[i];
-    if (!IsPlayer(id)) continue;  // a slot the generation could not fill
+    if (!IsPlayerId(id)) continue;  // a slot the generation could not fill
     const PlayerRecord& p = gPlayers[id];
     int role = int(p.role);
     float alpha = p.status == LineupStatus::Playing ? 0.8f : p.status == LineupStatus::Bench ? 0.4f : 0.0f;
@@ -323,6 +321,53 @@ void TurnPage(int direction) {
   }
 }
 
+// ---- Quick help (state: the view in gSelection) -------------------------------------------------
+
+constexpr int16_t kResultsView = 5;  // its area's text depends on the day shown
+constexpr HelpArea kStatsAreas[] = {
+    {21, 160, 380, 478, 1, "Detailed goalkeeper's stats for each season and totals in bottom row."},
+    {21, 160, 380, 478, 2,
+     "Here you see the team of each ranked goalkeeper and, on the right, his prestige points."},
+    {20, 160, 380, 478, 3, "Current league table."},
+    {20, 160, 210, 478, 6, "The selected players are shown in full color, the reserve in blend color."},
+    {161, 160, 380, 478, 6, "The stats shown match played, goals scored, average rating and current form."},
+};
+constexpr HelpArea kResultsArea = {21, 160, 380, 478, kResultsView, nullptr};
+constexpr const char* kPastDayText = "Here you can see the results for the day %d";
+constexpr const char* kCurrentDayText = "The current league day fixtures are shown here";
+
+constexpr const char* kStatsHotspotTexts[] = {
+    nullptr,
+    "Click here to go back.",
+    "Click here to see detailed stats about your goalkeeper",
+    "Click here to see world goalkeeper rankings (top 500)",
+    "Click here to see the league and cup tables and results",
+    "Click here to see the world top scorers",
+    "Click here to see fixtures and results",
+    "Click here to see you current squad history",
+};
+constexpr int16_t kStatsPrevious = 8, kStatsNext = 9;
+// The arrows' texts by view 1..6 (entry 0 unused).
+constexpr const char* kStatsPreviousTexts[] = {
+    nullptr,
+    "Click to move back by one season",
+    "Click to look at previous 20 goalkeepers",
+    "Click here to see previous league table",
+    "Click here to see previous league topscorers",
+    "Click here to see previous day",
+    "Click here to see previous team",
+};
+constexpr const char* kStatsNextTexts[] = {
+    nullptr,
+    "Click to move forward by one season",
+    "Click to look at next 20 goalkeepers",
+    "Click here to see next league table",
+    "Click here to see next league topscorers",
+    "Click here to see next day",
+    "Click here to see next team",
+};
+static_assert(std::size(kStatsPreviousTexts) == 7 && std::size(kStatsNextTexts) == 7, "views 1..6");
+
 }  // namespace
 
 SeasonStatsRow CareerTotals() {
@@ -382,4 +427,20 @@ void StatsScreenLogic() {
   } else if (id == kNext) {
     TurnPage(+1);
   }
+}
+
+void StatsScreenQuickHelp() {
+  int16_t view = gSelection;
+  ApplyHelpAreas(kStatsAreas, view, 0);
+  if (view == kResultsView && IsPointerInHelpArea(kResultsArea)) {
+    if (gSubScreen < gLeagueDay)
+      PutQuickHelp(kPastDayText, gSubScreen);
+    else
+      PutQuickHelp(kCurrentDayText, 0);
+  }
+  bool arrow = gHoveredHotspot == kStatsPrevious || gHoveredHotspot == kStatsNext;
+  if (arrow && view >= 1 && view < int16_t(std::size(kStatsNextTexts)))
+    PutQuickHelp((gHoveredHotspot == kStatsPrevious ? kStatsPreviousTexts : kStatsNextTexts)[view], 0);
+  else
+    ApplyHelpHotspot(kStatsHotspotTexts, 0);
 }

@@ -148,6 +148,25 @@ void PrintGainPreview(float gain, int32_t y) {
   gSmallFont->PrintCentered(text, 582, 620, y, 0);
 }
 
+// ---- Quick help (value: the active slot's number) -----------------------------------------------
+
+constexpr HelpArea kTrainingAreas[] = {
+    {24, 165, 274, 214, kHelpAnyState,
+     "Click here to change the active training slot, then select from the list below."},
+    {20, 220, 246, 331, kHelpAnyState, "Click here to select the training for the current active slot (number %d)"},
+    {308, 156, 623, 231, kHelpAnyState, "Here you see a brief description of selected training."},
+    {308, 236, 623, 318, kHelpAnyState, "Here you see the effects of the selected training."},
+    {308, 323, 572, 467, kHelpAnyState, "Look at your current skills level here."},
+    {576, 323, 626, 467, kHelpAnyState, "Modification shows the possible change to that skills."},
+};
+constexpr const char* kTrainingHotspotTexts[] = {
+    nullptr,
+    "Click here to go back.",
+    "Click here to apply the training and use Traning Points (no Undo available)",
+    "Click here to reset all training slot.",
+    "Click here to delete the current slot (number %d).",
+};
+
 }  // namespace
 
 int16_t TrainingCost(TrainingType type) {
@@ -320,4 +339,9 @@ void TrainingScreenLogic() {
     case kClearSlot: gTrainingPlan[SelectedSlot()] = TrainingType::None; break;
     default: break;
   }
+}
+
+void TrainingScreenQuickHelp() {
+  ApplyHelpAreas(kTrainingAreas, kHelpAnyState, gSelection + 1);
+  ApplyHelpHotspot(kTrainingHotspotTexts, gSelection + 1);
 }

@@ -27,16 +27,14 @@ constexpr int16_t kLastOfferNation = 6;  // BRAZIL and USA never offer
 constexpr int16_t kTopOfferRank = 150;   // below this rank the offers come from more famous teams
 constexpr int16_t kTopCoachRank = 100;   // below this rank every offer's coach likes him more
 
-bool IsPlayerId(int16_t id) { return id >= 0 && id < kPlayerCount; }
-bool IsTeamId(int16_t id) { return id > 0 && id < gTeamCount && id < kTeamSlots; }
 
 // A team the offers may come from, with or without the fame rule.
 bool CanOffer(int16_t t, bool withFame) {
-  if (t < 0 || t >= gTeamCount || t >= kTeamSlots) return false;
+  if (t < 0 || t >= PlayingTeamsEnd()) return false;
   const TeamRecord& team = gTeams[t];
   if (team.division != 1 || team.nation < 1 || team.nation > kLastOfferNation) return false;
   if (!withFame) return true;
-  int16_t own = IsTeamId(gCareer.teamId) ? gTeams[gCareer.teamId].fame : 0;
+  int16_t own = IsPlayingTeam(gCareer.teamId) ? gTeams[gCareer.teamId].fame : 0;
   return gCareer.worldRank < kTopOfferRank ? team.fame >= own : team.fame <= own;
 }
 
@@ -86,7 +84,7 @@ void RunSeasonEndWork() {
 
 void WriteSeasonSummary() {
   const int16_t user = gCareer.teamId;
-  const char* team = IsTeamId(user) ? gTeams[user].name : "";
+  const char* team = IsPlayingTeam(user) ? gTeams[user].name : "";
   int rating = gCareer.seasons[gSeasonIndex].rating;
 
   // The final table decides, whether or not the last day's report was shown: the places that
@@ -126,7 +124,7 @@ int16_t RelegatedPlaces(int16_t leagueIndex) {
   if (leagueIndex < 0 || leagueIndex >= kLeagueCount) return 0;
   int16_t places = int16_t(kRelegationCount[leagueIndex] + 1);
   int16_t secondDivision = 0;
-  for (int t = 0; t < gTeamCount && t < kTeamSlots; ++t)
+  for (int t = 0; t < PlayingTeamsEnd(); ++t)
     if (gTeams[t].nation == leagueIndex + 1 && gTeams[t].division == 2) ++secondDivision;
   if (places > secondDivision) places = secondDivision;
   int16_t n = gLeagues[leagueIndex].teamCount;
@@ -145,7 +143,7 @@ void PromoteAndRelegate(int16_t leagueIndex) {
   for (int p = n - RelegatedPlaces(leagueIndex); p < n; ++p) {
     if (p < 0 || p >= gSortedCount) continue;
     int16_t t = gSortedList[p];
-    if (t < 0 || t >= gTeamCount || t >= kTeamSlots) continue;
+    if (t < 0 || t >= PlayingTeamsEnd()) continue;
     TeamRecord& team = gTeams[t];
     if (team.nation != nation || team.division != 1) continue;
     team.division = 3;
@@ -154,14 +152,14 @@ void PromoteAndRelegate(int16_t leagueIndex) {
 
   // Second divisions play no matches: promotion goes by ascending id.
   int16_t up = 0;
-  for (int t = 0; t < gTeamCount && t < kTeamSlots && up < down; ++t) {
+  for (int t = 0; t < PlayingTeamsEnd() && up < down; ++t) {
     if (gTeams[t].nation == nation && gTeams[t].division == 2) {
       gTeams[t].division = 1;
       ++up;
     }
   }
 
-  for (int t = 0; t < gTeamCount && t < kTeamSlots; ++t)
+  for (int t = 0; t < PlayingTeamsEnd(); ++t)
     if (gTeams[t].nation == nation && gTeams[t].division == 3) gTeams[t].division = 2;
 }
 
@@ -172,7 +170,7 @@ void DrawJobOffers() {
   // The draw below ends on any world: it runs only with at least one team to find, and at most
   // kOfferDrawLimit times.
   int candidates = 0;
-  for (int16_t t = 0; t < gTeamCount && t < kTeamSlots; ++t)
+  for (int16_t t = 0; t < PlayingTeamsEnd(); ++t)
     if (CanOffer(t, true)) ++candidates;
   for (int draws = 0; candidates > 0 && taken < kJobOfferCount && draws < kOfferDrawLimit; ++draws) {
     int16_t t = int16_t(DrawRandom() % gTeamCount);
@@ -183,7 +181,7 @@ void DrawJobOffers() {
   // Nobody famous enough (or too famous) wants him: the rest come from any first division that offers.
   int16_t pool[kTeamSlots];
   int16_t pooled = 0;
-  for (int16_t t = 0; t < gTeamCount && t < kTeamSlots; ++t)
+  for (int16_t t = 0; t < PlayingTeamsEnd(); ++t)
     if (CanOffer(t, false)) pool[pooled++] = t;
   while (taken < kJobOfferCount)
     gCareer.jobOffers[taken++] = pooled > 0 ? pool[DrawRandom() % pooled] : gCareer.teamId;
@@ -200,7 +198,7 @@ void MakeOfferTerms(int16_t row) {
 
 void MoveUserToTeam(int16_t teamId) {
   const int16_t from = gCareer.teamId;
-  if (!IsTeamId(teamId) || teamId == from) return;
+  if (!IsPlayingTeam(teamId) || teamId == from) return;
 
   // The new team: its keepers move down a slot, the user takes the first; its third keeper leaves.
   TeamRecord& to = gTeams[teamId];
@@ -221,7 +219,7 @@ void MoveUserToTeam(int16_t teamId) {
 
   // The team he leaves does not keep him: the keepers behind him move up and the dropped keeper joins
   // as the third, so both squads stay 22 players of their own team with three keepers first.
-  if (IsTeamId(from)) {
+  if (IsPlayingTeam(from)) {
     TeamRecord& left = gTeams[from];
     int slot = 0;
     while (slot < 3 && left.squad[slot] != 0) ++slot;
@@ -264,7 +262,7 @@ void StartNewSeason() {
   // A career ends at its retirement age, at most 42, so 25 rows hold it; a damaged savegame's age
   // cannot move the row past the last.
   if (gSeasonIndex < kSeasonRows - 1) gSeasonIndex = int16_t(gSeasonIndex + 1);
-  for (int t = 0; t < gTeamCount && t < kTeamSlots; ++t) {
+  for (int t = 0; t < PlayingTeamsEnd(); ++t) {
     TeamRecord& team = gTeams[t];
     team.drawn = team.won = team.lost = 0;
     team.goalsAgainst = team.goalsFor = team.points = 0;

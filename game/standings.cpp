@@ -86,7 +86,7 @@ void ExchangeSort(int16_t* list, int count, RankLess less, bool swapWhen) {
 
 void SortLeagueTable(int16_t leagueIndex) {
   int count = 0;
-  for (int t = 0; t < gTeamCount && t < kTeamSlots; ++t)
+  for (int t = 0; t < PlayingTeamsEnd(); ++t)
     if (InFirstDivision(gTeams[t], leagueIndex)) gSortedList[count++] = int16_t(t);
   gSortedCount = int16_t(count);
   ExchangeSortWith(gSortedList, count, TeamStandingLess, false);
@@ -97,7 +97,7 @@ void SortTopScorers(int16_t leagueIndex) {
   for (int p = 0; p < kPlayerCount && count < kSortedListSize; ++p) {
     const PlayerRecord& player = gPlayers[p];
     // Team ids come from savegames too: anything outside the table counts as no team.
-    if (player.teamId < 0 || player.teamId >= kTeamSlots) continue;
+    if (!IsTeamSlot(player.teamId)) continue;
     if (InFirstDivision(gTeams[player.teamId], leagueIndex) && player.role != PlayerRole::Goalkeeper)
       gSortedList[count++] = int16_t(p);
   }
