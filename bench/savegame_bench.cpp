@@ -18,7 +18,7 @@ bool StartCareer() {
   static const bool ready = [] {
     if (!bench_world::LoadProgramData()) return false;
     ::mkdir((bench_world::BenchFolder() + "/bench_save").c_str(), 0777);
-    SetSaveFolderForTests("bench_save");
+    SetSavegameFolderForTests("bench_save");
     bench_world::StartCareerInWeakestTeam(2024, 0);
     return WriteSaveSlot(0);
   }();
@@ -28,7 +28,7 @@ bool StartCareer() {
 void BM_SaveSlot(benchmark::State& state) {
   if (!StartCareer()) return state.SkipWithError("no data files beside the program");
   for (auto _ : state) benchmark::DoNotOptimize(WriteSaveSlot(0));
-  state.SetBytesProcessed(int64_t(state.iterations()) * kSaveFileSize);
+  state.SetBytesProcessed(int64_t(state.iterations()) * kSavegameFileSize);
 }
 BENCHMARK(BM_SaveSlot)->Unit(benchmark::kMillisecond);
 
@@ -36,17 +36,17 @@ void BM_LoadSlot(benchmark::State& state) {
   if (!StartCareer()) return state.SkipWithError("no data files beside the program");
   for (auto _ : state)
     if (!ReadSaveSlot(0)) return state.SkipWithError("the saved slot did not load");
-  state.SetBytesProcessed(int64_t(state.iterations()) * kSaveFileSize);
+  state.SetBytesProcessed(int64_t(state.iterations()) * kSavegameFileSize);
 }
 BENCHMARK(BM_LoadSlot)->Unit(benchmark::kMillisecond);
 
 // The validation and the copy alone, from a file already in memory.
 void BM_LoadFromMemory(benchmark::State& state) {
   if (!StartCareer()) return state.SkipWithError("no data files beside the program");
-  std::vector<uint8_t> image(kSaveFileSize);
-  BuildSaveImage(image.data());
+  std::vector<uint8_t> image(kSavegameFileSize);
+  BuildSavegameImage(image.data());
   for (auto _ : state)
-    if (!LoadSaveImage(image.data(), image.size())) return state.SkipWithError("the image did not load");
+    if (!LoadSavegameImage(image.data(), image.size())) return state.SkipWithError("the image did not load");
 }
 BENCHMARK(BM_LoadFromMemory)->Unit(benchmark::kMillisecond);
 

@@ -356,14 +356,14 @@ enum class StatsView : int16_t {
 
 constexpr int kTextBufferSize = 513;  // the commentary, report and summary text: at most 512 characters
 
-constexpr int kSaveSlotCount = 10;
+constexpr int kSavegameSlots = 10;
 constexpr int kSlotLabelSize = 255;  // a label holds at most 254 characters
 // A slot file: the career, the leagues, the players, teams 0..173, the season index, the league day,
 // the relegation flag, the three reserved words and the training plan, one block after another.
-constexpr int kSaveFileSize = 603219;
+constexpr int kSavegameFileSize = 603219;
 
 // Why ReadSaveSlot refused a slot: no regular file there (the slot is empty), a file of another size
-// than kSaveFileSize, or one whose values would index outside the game's tables.
+// than kSavegameFileSize, or one whose values would index outside the game's tables.
 enum class SlotRefusal : uint8_t { None, NoFile, WrongSize, Damaged };
 
 // The calendar time taken on entering the options screen: the date of the saves made on that visit.
@@ -562,7 +562,7 @@ void StartNewSeason();
 void ReadSlotLabels();
 // The career's label for the next save: "%s (%s)\n %s" with the keeper's name, his club and the date
 // of gSaveTime, at most 254 characters.
-void FormatSaveLabel();
+void FormatSavegameLabel();
 // A calendar time in the C library's asctime form, "Wed Jun 30 21:49:08 1993\n" (bounded by outSize).
 void FormatCalendarText(const std::tm& time, char* out, size_t outSize);
 // Writes the career and the world into "save\slot%d" whole: the slot's old file stays until the new
@@ -580,14 +580,14 @@ void ShowSlotRefusal(int16_t slot, SlotRefusal refusal, int64_t fileSize);
 // The same from the bytes of a slot file: validated whole before anything is copied; harmless values
 // out of range are brought into it, every text is ended within its field. A load also closes the open
 // popup and clears the week's warnings.
-bool LoadSaveImage(const uint8_t* bytes, size_t size);
-// The career and the world as a slot file's kSaveFileSize bytes.
-void BuildSaveImage(uint8_t* out);
+bool LoadSavegameImage(const uint8_t* bytes, size_t size);
+// The career and the world as a slot file's kSavegameFileSize bytes.
+void BuildSavegameImage(uint8_t* out);
 // Deletes the slot's file; its label becomes "Empty Savegame Slot" once the file is gone.
-void DeleteSaveSlot(int16_t slot);
+void DeleteSavegameSlot(int16_t slot);
 // Tests and benchmarks: the folder of the slot files, relative to the program's folder; null restores
 // "save".
-void SetSaveFolderForTests(const char* folder);
+void SetSavegameFolderForTests(const char* folder);
 
 // ======== The screen machine and what every screen uses ===========================================
 
@@ -1066,7 +1066,7 @@ extern uint8_t gSeasonEndDone;  // this season end's work was done (F4 on screen
                                 // cleared by StartNewSeason
 
 // ---- savegame.cpp --------------------------------------------------------------------------------
-extern char gSlotLabels[kSaveSlotCount][kSlotLabelSize];  // "Empty Savegame Slot" without a usable file
+extern char gSlotLabels[kSavegameSlots][kSlotLabelSize];  // "Empty Savegame Slot" without a usable file
 extern SaveTime gSaveTime;
 
 // ---- screens.cpp ---------------------------------------------------------------------------------

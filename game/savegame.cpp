@@ -8,7 +8,7 @@
 
 #include "game/game.h"
 
-char gSlotLabels[kSaveSlotCount][kSlotLabelSize];
+char gSlotLabels[kSavegameSlots][kSlotLabelSize];
 SaveTime gSaveTime;
 
 namespace {
@@ -22,7 +22,7 @@ static_assert(std::endian::native == std::endian::little, "a big-endian host wou
 static_assert(sizeof(TrainingType) == 2, "a training plan entry is stored as i16");
 
 // Team 174 never plays and is not stored: the file holds records 0..173.
-constexpr int kSavedTeams = kTeamsInFile;
+constexpr int kSavegameTeams = kTeamsInFile;
 
 enum Block {
   kCareer, kLeagues, kPlayers, kTeams, kSeason, kDay, kRelegated, kReserved0, kReserved1, kReserved2, kPlan,
@@ -32,7 +32,7 @@ constexpr size_t kBlockSizes[kBlockCount] = {
     sizeof(CareerRecord),                   // career
     kLeagueCount * sizeof(LeagueRecord),    // leagues, by league index
     kPlayerCount * sizeof(PlayerRecord),    // players
-    kSavedTeams * sizeof(TeamRecord),       // teams 0..173
+    kSavegameTeams * sizeof(TeamRecord),       // teams 0..173
     sizeof(int16_t),                        // season index
     sizeof(int16_t),                        // league day
     sizeof(uint8_t),                        // relegation flag
@@ -47,7 +47,7 @@ constexpr size_t kBlockOffsets[kBlockCount] = {
 constexpr bool BlocksFollowEachOther() {
   for (int b = 1; b < kBlockCount; ++b)
     if (kBlockOffsets[b] != kBlockOffsets[b - 1] + kBlockSizes[b - 1]) return false;
-  return kBlockOffsets[0] == 0 && kBlockOffsets[kPlan] + kBlockSizes[kPlan] == size_t(kSaveFileSize);
+  return kBlockOffsets[0] == 0 && kBlockOffsets[kPlan] + kBlockSizes[kPlan] == size_t(kSavegameFileSize);
 }
 static_assert(BlocksFollowEachOther(), "the eleven blocks follow each other and fill the 603,219 bytes");
 
@@ -69,7 +69,7 @@ struct Staging {
   CareerRecord career;
   LeagueRecord leagues[kLeagueCount];
   PlayerRecord players[kPlayerCount];
-  TeamRecord teams[kSavedTeams];
+  TeamRecord teams[kSavegameTeams];
   int16_t seasonIndex;
   int16_t leagueDay;
   uint8_t relegated;
@@ -97,7 +97,7 @@ bool IsSoundSave(const Staging& s) {
   if (c.leagueIndex < 0 || c.leagueIndex >= kChoosableLeagues) return false;
   if (!IsStoredTeamId(c.teamId) || s.teams[c.teamId].nation != c.leagueIndex + 1) return false;
   for (int16_t offer : c.jobOffers)
-    if (offer < 0 || offer >= kSavedTeams) return false;  // 0 until the first season end draws them
+    if (offer < 0 || offer >= kSavegameTeams) return false;  // 0 until the first season end draws them
   if (c.retirementAge < kFirstRetirementAge || c.retirementAge > kLastRetirementAge) return false;
   if (c.age > c.retirementAge) return false;
   // Every season until the retirement age takes one more season row.
@@ -119,11 +119,11 @@ bool IsSoundSave(const Staging& s) {
   for (const TeamRecord& team : s.teams)
     for (int16_t member : team.squad)
       if (member != -1 && !IsPlayerId(member)) return false;
-  for (int t = 1; t < kSavedTeams; ++t)
+  for (int t = 1; t < kSavegameTeams; ++t)
     if (s.teams[t].nation < 1 || s.teams[t].nation > kLeagueCount) return false;
 
   for (const PlayerRecord& p : s.players) {
-    if (p.teamId < -1 || p.teamId >= kSavedTeams) return false;
+    if (p.teamId < -1 || p.teamId >= kSavegameTeams) return false;
     if (p.firstName < 0 || p.firstName > kFirstNamesRead) return false;
     if (p.surname > kSurnamesRead) return false;  // negative: the first name alone
     if (p.role < PlayerRole::Goalkeeper || p.role > PlayerRole::Forward) return false;
@@ -151,22 +151,22 @@ void BringSaveIntoRange(Staging& s) {
 
 // ---- Files ---------------------------------------------------------------------------------------
 
-const char* gSaveFolder = "save";
+const char* gSavegameFolder = "save";
 
 // "save\slot%d" (or the tests' folder) into out.
 void FormatSlotFileName(int16_t slot, char* out, size_t outSize) {
-  std::snprintf(out, outSize, "%s\\slot%d", gSaveFolder, int(slot));
+  std::snprintf(out, outSize, "%s\\slot%d", gSavegameFolder, int(slot));
 }
 
-bool IsSlot(int16_t slot) { return slot >= 0 && slot < kSaveSlotCount; }
+bool IsSlot(int16_t slot) { return slot >= 0 && slot < kSavegameSlots; }
 
-uint8_t gFileImage[kSaveFileSize + 1];  // one byte more: a longer file is seen as such
+uint8_t gFileImage[kSavegameFileSize + 1];  // one byte more: a longer file is seen as such
 
 }  // namespace
 
 // ---- Saving --------------------------------------------------------------------------------------
 
-void BuildSaveImage(uint8_t* out) {
+void BuildSavegameImage(uint8_t* out) {
   BlockPlaces places = GlobalPlaces();
   for (int b = 0; b < kBlockCount; ++b) std::memcpy(out + kBlockOffsets[b], places.at[b], kBlockSizes[b]);
 }
@@ -182,7 +182,7 @@ void FormatCalendarText(const std::tm& time, char* out, size_t outSize) {
                 time.tm_hour, time.tm_min, time.tm_sec, 1900 + time.tm_year);
 }
 
-void FormatSaveLabel() {
+void FormatSavegameLabel() {
   char date[64];
   FormatCalendarText(gSaveTime.local, date, sizeof date);
   const char* club = IsStoredTeamId(gCareer.teamId) ? gTeams[gCareer.teamId].name : "";
@@ -228,8 +228,8 @@ bool WriteSaveSlot(int16_t slot) {
 
 // ---- Loading -------------------------------------------------------------------------------------
 
-bool LoadSaveImage(const uint8_t* bytes, size_t size) {
-  if (size != size_t(kSaveFileSize)) return false;
+bool LoadSavegameImage(const uint8_t* bytes, size_t size) {
+  if (size != size_t(kSavegameFileSize)) return false;
   BlockPlaces staged = StagingPlaces();
   for (int b = 0; b < kBlockCount; ++b) std::memcpy(staged.at[b], bytes + kBlockOffsets[b], kBlockSizes[b]);
   if (!IsSoundSave(gStaging)) return false;
@@ -263,11 +263,11 @@ bool ReadSaveSlot(int16_t slot, SlotRefusal* refusal, int64_t* fileSize) {
   size_t got = std::fread(gFileImage, 1, sizeof gFileImage, file);
   std::fclose(file);
   bytes = size >= 0 ? int64_t(size) : int64_t(got);
-  if (got != size_t(kSaveFileSize)) {
+  if (got != size_t(kSavegameFileSize)) {
     why = SlotRefusal::WrongSize;
     return false;
   }
-  if (!LoadSaveImage(gFileImage, got)) {
+  if (!LoadSavegameImage(gFileImage, got)) {
     why = SlotRefusal::Damaged;
     return false;
   }
@@ -284,7 +284,7 @@ void ShowSlotRefusal(int16_t slot, SlotRefusal refusal, int64_t fileSize) {
     std::snprintf(text, sizeof text,
                   "The savegame in slot %d (%s) is %lld bytes long; a savegame is %d bytes.\n"
                   "Nothing was loaded: the game goes on as it was.",
-                  int(slot), name, static_cast<long long>(fileSize), kSaveFileSize);
+                  int(slot), name, static_cast<long long>(fileSize), kSavegameFileSize);
   else
     std::snprintf(text, sizeof text,
                   "The savegame in slot %d (%s) is damaged: its data does not fit the game's tables.\n"
@@ -296,7 +296,7 @@ void ShowSlotRefusal(int16_t slot, SlotRefusal refusal, int64_t fileSize) {
 // ---- Labels and deleting -------------------------------------------------------------------------
 
 void ReadSlotLabels() {
-  for (int16_t slot = 0; slot < kSaveSlotCount; ++slot) {
+  for (int16_t slot = 0; slot < kSavegameSlots; ++slot) {
     std::snprintf(gSlotLabels[slot], sizeof gSlotLabels[slot], "%s", "Empty Savegame Slot");
     char name[100];
     FormatSlotFileName(slot, name, sizeof name);
@@ -313,7 +313,7 @@ void ReadSlotLabels() {
   KSystem::ReadLocalTime(&gSaveTime.when, &gSaveTime.local);
 }
 
-void DeleteSaveSlot(int16_t slot) {
+void DeleteSavegameSlot(int16_t slot) {
   if (!IsSlot(slot)) return;
   char name[100];
   FormatSlotFileName(slot, name, sizeof name);
@@ -325,4 +325,4 @@ void DeleteSaveSlot(int16_t slot) {
   std::snprintf(gSlotLabels[slot], sizeof gSlotLabels[slot], "%s", "Empty Savegame Slot");
 }
 
-void SetSaveFolderForTests(const char* folder) { gSaveFolder = folder ? folder : "save"; }
+void SetSavegameFolderForTests(const char* folder) { gSavegameFolder = folder ? folder : "save"; }

@@ -46,9 +46,9 @@ int16_t StepVolume(int16_t volume, int16_t step) {
   return int16_t(v < 0 ? 0 : v > kMaxVolume ? kMaxVolume : v);
 }
 
-void SaveIntoSelectedSlot() {
+void SaveCareerIntoSelectedSlot() {
   if (!CareerStarted()) return;
-  FormatSaveLabel();
+  FormatSavegameLabel();
   if (!WriteSaveSlot(gSelection)) return;  // the alert has been shown; the list stays as it was
   std::snprintf(gSlotLabels[gSelection], sizeof gSlotLabels[gSelection], "%.254s", gCareer.saveLabel);
   gPopupId = int16_t(PopupId::GameSaved);
@@ -105,7 +105,7 @@ void DrawOptionsScreen() {
     gBlinkOn = !gBlinkOn;
   }
   gHoveredSlot = -1;
-  if (gSelection >= 0 && gSelection < kSaveSlotCount && gBlinkOn) {
+  if (gSelection >= 0 && gSelection < kSavegameSlots && gBlinkOn) {
     float top = float(kSlotPitch * gSelection + 79);
     KGraphic::PaintFilledRect(137, top, 415, top + 34, 0, 0.7f, 0.7f, 0.3f);
   }
@@ -114,7 +114,7 @@ void DrawOptionsScreen() {
 
   if (gSmallFont) {
     gSmallFont->PrintCentered("Select a savegame slot below", 117, 434, 40, 0);
-    for (int16_t i = 0; i < kSaveSlotCount; ++i) {
+    for (int16_t i = 0; i < kSavegameSlots; ++i) {
       if (i >= 1) {
         float y = float(kSlotPitch * i + 79);
         KGraphic::PaintSegment(137, y, 415, y, 0.5f, 0.5f, 0.5f, 1);
@@ -137,7 +137,7 @@ void UpdateOptionsScreen() {
 
 void OptionsScreenLogic() {
   if (!gLeftClick) return;
-  if (gHoveredSlot >= 0 && gHoveredSlot < kSaveSlotCount) {
+  if (gHoveredSlot >= 0 && gHoveredSlot < kSavegameSlots) {
     gSelection = gHoveredSlot;
     PlaySound(gSoundClick);
     WaitForButtonRelease();
@@ -147,7 +147,7 @@ void OptionsScreenLogic() {
   if (id <= 0) return;
   PlaySound(gSoundClick);
   if (!WaitForButtonRelease()) return;  // closed meanwhile: no save, load or delete
-  bool selected = gSelection >= 0 && gSelection < kSaveSlotCount;
+  bool selected = gSelection >= 0 && gSelection < kSavegameSlots;
   switch (id) {
     case kLoad: {
       if (!selected) break;
@@ -160,10 +160,10 @@ void OptionsScreenLogic() {
       break;
     }
     case kSave:
-      if (selected) SaveIntoSelectedSlot();
+      if (selected) SaveCareerIntoSelectedSlot();
       break;
     case kDelete:
-      if (selected) DeleteSaveSlot(gSelection);
+      if (selected) DeleteSavegameSlot(gSelection);
       break;
     case kBack: ChangeScreen(ScreenId(gPreviousScreen)); break;
     case kQuit: gQuitRequested = 1; break;

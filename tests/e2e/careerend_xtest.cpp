@@ -42,7 +42,7 @@ LastSeason SaveTheLastSeason(int slot) {
   gCareer.trainingPoints = 0;
   EXPECT_TRUE(season_fixture::WorldKeepsItsInvariants());
   ReadSlotLabels();
-  FormatSaveLabel();
+  FormatSavegameLabel();
   EXPECT_TRUE(WriteSaveSlot(int16_t(slot))) << world_files::Alerts().size() << " alerts";
   return {gTeams[gCareer.teamId].name, gCareer.retirementAge};
 }

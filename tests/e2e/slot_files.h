@@ -27,7 +27,7 @@ inline bool UseProgramFolder(const fs::path& folder) {
   saves = fs::relative(folder / "save", fs::read_symlink("/proc/self/exe").parent_path()).string();
   for (char& c : saves)
     if (c == '/') c = '\\';
-  SetSaveFolderForTests(saves.c_str());
+  SetSavegameFolderForTests(saves.c_str());
   return LoadTeamsAndNamePoolsFrom((folder / "data").string().c_str());
 }
 

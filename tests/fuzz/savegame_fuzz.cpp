@@ -17,8 +17,8 @@ std::vector<uint8_t> gBase;  // a valid save of a started career
 void IgnoreAlert(const char*, const char*) {}
 
 std::vector<uint8_t> CurrentImage() {
-  std::vector<uint8_t> image(kSaveFileSize);
-  BuildSaveImage(image.data());
+  std::vector<uint8_t> image(kSavegameFileSize);
+  BuildSavegameImage(image.data());
   return image;
 }
 
@@ -93,7 +93,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   if (!career_fixture::LoadWorld()) __builtin_trap();
   career_fixture::StartCareer(2024);
   gBase = CurrentImage();
-  if (!LoadSaveImage(gBase.data(), gBase.size())) __builtin_trap();
+  if (!LoadSavegameImage(gBase.data(), gBase.size())) __builtin_trap();
   return 0;
 }
 
@@ -112,7 +112,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       std::memcpy(&file[at], data + 3, n);
     } else {
       if (mode == 2 && size >= 1) {
-        file.resize(size_t(kSaveFileSize + int8_t(data[0])));  // a few bytes short or long
+        file.resize(size_t(kSavegameFileSize + int8_t(data[0])));  // a few bytes short or long
         ++data, --size;
       }
       ApplyWordEdits(file, data, size);
@@ -121,13 +121,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   std::vector<uint8_t> before = CurrentImage();
   Untouched untouched;
-  if (!LoadSaveImage(file.data(), file.size())) {
+  if (!LoadSavegameImage(file.data(), file.size())) {
     Require(CurrentImage() == before && untouched.Same());
     return 0;
   }
   VisitLoadedWorld();
   // A loaded world saves as a file that loads again, to the same world.
   std::vector<uint8_t> again = CurrentImage();
-  Require(LoadSaveImage(again.data(), again.size()) && CurrentImage() == again);
+  Require(LoadSavegameImage(again.data(), again.size()) && CurrentImage() == again);
   return 0;
 }

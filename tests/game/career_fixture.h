@@ -56,12 +56,12 @@ class ScratchSaves {
   ScratchSaves() : path_(screens_fixture::ScratchPath("save")), name_(screens_fixture::ScratchName("save")) {
     std::filesystem::remove_all(path_);
     std::filesystem::create_directories(path_);
-    SetSaveFolderForTests(name_.c_str());
+    SetSavegameFolderForTests(name_.c_str());
     Sys_SetAlertRecorderForTests(world_files::RecordAlert);
     world_files::Alerts().clear();
   }
   ~ScratchSaves() {
-    SetSaveFolderForTests(nullptr);
+    SetSavegameFolderForTests(nullptr);
     Sys_SetAlertRecorderForTests(nullptr);
   }
   ScratchSaves(const ScratchSaves&) = delete;

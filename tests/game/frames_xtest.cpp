@@ -348,12 +348,12 @@ TEST_F(Frames, TheScreensOfACareer) {
   std::filesystem::remove_all(screens_fixture::ScratchPath("save"));
   std::filesystem::create_directories(screens_fixture::ScratchPath("save"));
   static const std::string saves = screens_fixture::ScratchName("save");  // kept by the game
-  SetSaveFolderForTests(saves.c_str());
+  SetSavegameFolderForTests(saves.c_str());
   Enter(ScreenId::Options);
   PointAt(300, 150);
   DrawFrame();
   ExpectFrame("options");
-  SetSaveFolderForTests(nullptr);
+  SetSavegameFolderForTests(nullptr);
 }
 
 TEST_F(Frames, TheMatchAndWhatFollowsIt) {

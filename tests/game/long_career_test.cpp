@@ -238,9 +238,9 @@ class LongCareer : public ::testing::Test {
   // The save written now, read back over a world whose saved parts are overwritten: the file is the
   // world's image, and the world loaded from it gives the same image and the same records.
   void SaveAndLoadBack() {
-    const int16_t slot = int16_t(Below(kSaveSlotCount));
-    std::vector<uint8_t> image(kSaveFileSize), loaded(kSaveFileSize);
-    BuildSaveImage(image.data());
+    const int16_t slot = int16_t(Below(kSavegameSlots));
+    std::vector<uint8_t> image(kSavegameFileSize), loaded(kSavegameFileSize);
+    BuildSavegameImage(image.data());
     auto before = std::make_unique<cw::WorldCopy>();
     before->Take();
     ASSERT_TRUE(WriteSaveSlot(slot)) << world_files::Alerts().size() << " alerts";
@@ -256,7 +256,7 @@ class LongCareer : public ::testing::Test {
     const int16_t reserved[3] = {gReservedWords[0], gReservedWords[1], gReservedWords[2]};
     gReservedWords[0] = gReservedWords[1] = gReservedWords[2] = 99;
     ASSERT_TRUE(ReadSaveSlot(slot)) << "the season end's save is refused";
-    BuildSaveImage(loaded.data());
+    BuildSavegameImage(loaded.data());
     ASSERT_EQ(loaded, image) << "the loaded world is not the saved one";
     EXPECT_EQ(std::memcmp(&before->career, &gCareer, sizeof gCareer), 0);
     EXPECT_EQ(std::memcmp(before->players, gPlayers, sizeof gPlayers), 0);

@@ -45,8 +45,8 @@ Bytes ExpectedImage() {
 }
 
 Bytes CurrentImage() {
-  Bytes image(kSaveFileSize);
-  BuildSaveImage(image.data());
+  Bytes image(kSavegameFileSize);
+  BuildSavegameImage(image.data());
   return image;
 }
 
@@ -159,7 +159,7 @@ TEST_F(SavegameTest, TheLabelIsNameClubAndTheDateInAsctimeForm) {
   std::tm t{};
   t.tm_year = 93, t.tm_mon = 5, t.tm_mday = 30, t.tm_hour = 21, t.tm_min = 49, t.tm_sec = 8, t.tm_wday = 3;
   gSaveTime.local = t;
-  FormatSaveLabel();
+  FormatSavegameLabel();
   EXPECT_EQ(std::string(gCareer.saveLabel),
             std::string("Hans Keeper (") + gTeams[gCareer.teamId].name + ")\n Wed Jun 30 21:49:08 1993\n");
 }
@@ -363,7 +363,7 @@ TEST_F(SavegameTest, SoundFilesAtTheEdgesOfTheirRangesLoad) {
     SCOPED_TRACE(c.what);
     Bytes edited = valid;
     PutWord(edited, c.offset, c.value);
-    EXPECT_TRUE(LoadSaveImage(edited.data(), edited.size()));
+    EXPECT_TRUE(LoadSavegameImage(edited.data(), edited.size()));
     EXPECT_EQ(CurrentImage(), edited);
   }
 }
@@ -383,7 +383,7 @@ TEST_F(SavegameTest, HarmlessValuesComeIntoRangeAndTextsEndInTheirFields) {
   std::memset(&image[CareerField(0)], 'n', 28);
   std::memset(&image[CareerField(34)], 'l', 256);
   std::memset(&image[TeamField(50, 0)], 't', 30);
-  ASSERT_TRUE(LoadSaveImage(image.data(), image.size()));
+  ASSERT_TRUE(LoadSavegameImage(image.data(), image.size()));
   Bytes loaded = CurrentImage();
   for (const auto& f : fields) EXPECT_EQ(GetWord(loaded, f.offset), f.loaded) << f.offset;
   EXPECT_EQ(std::string(gCareer.name), std::string(27, 'n'));
@@ -393,7 +393,7 @@ TEST_F(SavegameTest, HarmlessValuesComeIntoRangeAndTextsEndInTheirFields) {
   PutWord(image, CareerField(628), 11);
   PutWord(image, CareerField(614), -3);
   PutWord(image, CareerField(302), -8);
-  ASSERT_TRUE(LoadSaveImage(image.data(), image.size()));
+  ASSERT_TRUE(LoadSavegameImage(image.data(), image.size()));
   EXPECT_EQ(gCareer.coachConsideration, 10);
   EXPECT_EQ(gCareer.attitude, 0);
   EXPECT_EQ(gCareer.condition, 0);
@@ -415,7 +415,7 @@ TEST_F(SavegameTest, ALoadClosesThePopupAndClearsTheWeeksWarnings) {
 TEST_F(SavegameTest, DeletingEmptiesTheSlotOnlyOnceItsFileIsGone) {
   ASSERT_TRUE(WriteSaveSlot(7));
   ReadSlotLabels();
-  DeleteSaveSlot(7);
+  DeleteSavegameSlot(7);
   EXPECT_FALSE(fs::exists(SlotPath(7)));
   EXPECT_STREQ(gSlotLabels[7], "Empty Savegame Slot");
 
@@ -424,7 +424,7 @@ TEST_F(SavegameTest, DeletingEmptiesTheSlotOnlyOnceItsFileIsGone) {
   fs::create_directories(SlotPath(8));
   screens_fixture::WriteBytes(SlotPath(8) + "/inside", {1});
   std::snprintf(gSlotLabels[8], sizeof gSlotLabels[8], "%s", "Still Here");
-  DeleteSaveSlot(8);
+  DeleteSavegameSlot(8);
   EXPECT_TRUE(fs::exists(SlotPath(8)));
   EXPECT_STREQ(gSlotLabels[8], "Empty Savegame Slot");
 }

@@ -54,7 +54,7 @@ constexpr int16_t kLoad = 1, kSave = 2, kDelete = 3, kBack = 4, kQuit = 5;
 TEST_F(OptionsScreenTest, EntryHasNoSelectionAndEveryLabel) {
   EXPECT_EQ(gSelection, -1);
   EXPECT_EQ(gHotspotCount, 15);
-  for (int slot = 0; slot < kSaveSlotCount; ++slot) EXPECT_STREQ(gSlotLabels[slot], "Empty Savegame Slot");
+  for (int slot = 0; slot < kSavegameSlots; ++slot) EXPECT_STREQ(gSlotLabels[slot], "Empty Savegame Slot");
   // Hovering without the button does nothing.
   gHoveredSlot = 3;
   gLeftClick = 0;
@@ -164,15 +164,15 @@ TEST_F(OptionsScreenTest, ARefusedLoadSaysWhyAndChangesNothing) {
     SCOPED_TRACE(c.what);
     screens_fixture::WriteBytes(saves_.SlotPath(2), c.bytes);
     wf::Alerts().clear();
-    std::vector<uint8_t> before(kSaveFileSize);
-    BuildSaveImage(before.data());
+    std::vector<uint8_t> before(kSavegameFileSize);
+    BuildSavegameImage(before.data());
     ClickSlot(2);
     ClickHotspot(kLoad);
     ASSERT_EQ(wf::Alerts().size(), 1u);
     EXPECT_EQ(wf::Alerts()[0], c.alert);
     EXPECT_EQ(gCurrentScreen, int16_t(ScreenId::Options));
-    std::vector<uint8_t> after(kSaveFileSize);
-    BuildSaveImage(after.data());
+    std::vector<uint8_t> after(kSavegameFileSize);
+    BuildSavegameImage(after.data());
     EXPECT_EQ(after, before);
   }
   // A slot that is no regular file is an empty slot: nothing to load, nothing to say.
