@@ -4,9 +4,11 @@
 // Index:
 //   1. Records and enumerations (one block per topic; the saved records have their stored layout
 //      checked at compile time, since a savegame is these records byte for byte, little-endian)
-//   2. Functions, one block per defining file: the world and its seasons, the screen machine and
-//      what every screen uses, the screens in ScreenId order (each screen's file holds its entry,
-//      hotspot rows, drawing and logic; the match's concerns have files of their own), the program
+//   2. Functions, one block per defining file, the blocks grouped by folder: world/ (the world and
+//      its seasons; it draws nothing), the screen machine (game/) and what every screen uses
+//      (screens/), the screens in ScreenId order (screens/: each screen's file holds its entry,
+//      hotspot rows, quick help, drawing and logic), the match and its saves (match/), the program
+//      (game/: the shell and the preferences)
 //   3. Globals, one block per defining file
 //
 // Numbers are 16-bit signed unless marked u8. Team ids are 1-based (record 0 stays empty); player 0 is
@@ -438,9 +440,9 @@ static_assert(offsetof(Preferences, windowed) == 5 && offsetof(Preferences, arca
 // 2. Functions, by defining file
 // =================================================================================================
 
-// ======== The world and its seasons ===============================================================
+// ======== world/: the world and its seasons (no drawing) ==========================================
 
-// ---- random.cpp: the one process-wide generator --------------------------------------------------
+// ---- world/random.cpp: the one process-wide generator ------------------------------------------
 // s = s * 214013 + 2531011 (mod 2^32); a draw is (s >> 16) & 0x7FFF. Ranges are taken as draw % n.
 void SeedRandom(uint32_t seed);
 // Seeds from the millisecond clock (or the clock a test has set).
@@ -454,7 +456,7 @@ inline int16_t DrawRandom() {
 // Tests: the clock SeedRandomFromClock reads; null restores KSystem::ReadClockMs.
 void SetRandomClockForTests(uint32_t (*clock)());
 
-// ---- names.cpp: the teams file and the name pools ------------------------------------------------
+// ---- world/names.cpp: the teams file and the name pools ----------------------------------------
 // Reads "data\teams.ini" and the 17 name files of the program's data folder. False after an alert
 // that names the file and the problem when the data would stall or break the world generation; the
 // program must then end without opening a window.
@@ -469,7 +471,7 @@ void PickPlayerName(int16_t player);
 // The display name in gNameBuffer: "surname F." or the first name alone. Overwritten by the next call.
 char* FormatPlayerName(int16_t player);
 
-// ---- newcareer.cpp: a new career and the world's generation --------------------------------------
+// ---- world/worldgen.cpp: a new career and the world's generation -------------------------------
 // Resets the career and generates players 1..9999, squads, shirts, first line-ups and all schedules.
 void StartNewCareer();
 // v/2 + rand()%3 + rand()%v, the %3 draw first; above 100 gives 99. A base below 1 is taken as 1.
@@ -478,7 +480,7 @@ int16_t RollPlayerSkill(int16_t base);
 // (gSortedCount is not set).
 int16_t SortNationTeamsByFame(int16_t leagueIndex);
 
-// ---- lineup.cpp: line-up choice and strength -----------------------------------------------------
+// ---- world/lineup.cpp: line-up choice and strength ---------------------------------------------
 // Reseeds from the clock, then picks the eleven and a bench of six from the team's squad.
 void ChooseLineup(int16_t teamId);
 // The sum of the player's nine skills (16-bit).
@@ -486,11 +488,11 @@ int16_t ComputePlayerStrength(int16_t playerId);
 // The strength sum over every player of the team whose status is Playing (16-bit).
 int16_t ComputeTeamStrength(int16_t teamId);
 
-// ---- schedule.cpp: the season's fixture schedule -------------------------------------------------
+// ---- world/schedule.cpp: the season's fixture schedule -----------------------------------------
 // Writes the double round robin of a league's first division (teams below gTeamCount with division 1).
 void GenerateFixtures(int16_t leagueIndex);
 
-// ---- results.cpp: the simulated fixtures and their results ---------------------------------------
+// ---- world/results.cpp: the simulated fixtures and their results -------------------------------
 // Decides a fixture the user does not play: the score, its scorers, the result, the incidents.
 void SimulateFixture(int16_t leagueIndex, int16_t day, int16_t slot);
 // Credits goals to members of the team's squad; returns goals, the side's score.
@@ -504,12 +506,12 @@ void ComputeAllTeamStrengths(int16_t strengths[kTeamSlots]);
 void SimulateFixtureOfStrengths(int16_t leagueIndex, int16_t day, int16_t slot, int16_t homeStrength,
                                 int16_t awayStrength);
 
-// ---- leagueday.cpp: the league day of all eight leagues ------------------------------------------
+// ---- world/leagueday.cpp: the league day of all eight leagues ----------------------------------
 // One week of the world: conditions, bans, line-ups, prestige, ratings, every fixture of the day the
 // user does not play himself, then the user's weekly changes; gLeagueDay + 1.
 void AdvanceLeagueDay();
 
-// ---- standings.cpp: the exchange sort, league tables, top scorers and the world ranking ----------
+// ---- world/standings.cpp: the exchange sort, league tables, top scorers and the world ranking --
 // A comparator: true when a ranks below b.
 using RankLess = bool (*)(int16_t a, int16_t b);
 bool TeamFameLess(int16_t a, int16_t b);
@@ -529,7 +531,7 @@ void SortTopScorers(int16_t leagueIndex);
 // Every keeper, the user included, best first; writes every keeper's worldRank and the career's.
 void ComputeWorldRanking();
 
-// ---- season.cpp: the season's end and the roll-over into the next --------------------------------
+// ---- world/season.cpp: the season's end and the roll-over into the next ------------------------
 constexpr int kJobOfferCount = 5;
 // The season-end screen's entry work: contract, summary text, tables, promotion and relegation, the
 // final ranking and the offers. Once per season end: a second call before StartNewSeason only ranks
@@ -557,7 +559,7 @@ void MoveUserToTeam(int16_t teamId);
 // Rolls the world over into the next season.
 void StartNewSeason();
 
-// ---- savegame.cpp: the ten savegame slots --------------------------------------------------------
+// ---- world/savegame.cpp: the ten savegame slots ------------------------------------------------
 // The ten slot labels into gSlotLabels, then the calendar time into gSaveTime.
 void ReadSlotLabels();
 // The career's label for the next save: "%s (%s)\n %s" with the keeper's name, his club and the date
@@ -589,9 +591,9 @@ void DeleteSavegameSlot(int16_t slot);
 // "save".
 void SetSavegameFolderForTests(const char* folder);
 
-// ======== The screen machine and what every screen uses ===========================================
+// ======== The screen machine (game/) and what every screen uses (screens/) ========================
 
-// ---- screens.cpp: the screen machine -------------------------------------------------------------
+// ---- screens.cpp: the screen machine -----------------------------------------------------------
 // Enters gCurrentScreen (callers set it, and gSubScreen or gPreviousScreen where needed, first): hover
 // reset, all hotspots off, then the screen's own entry from the screen table.
 void EnterScreen();
@@ -611,7 +613,7 @@ bool CloseOpenPopupOnClick();
 // than the one hovered last).
 bool UpdateHoveredHotspot();
 
-// ---- hotspots.cpp: the current screen's clickable areas ------------------------------------------
+// ---- screens/hotspots.cpp: the current screen's clickable areas --------------------------------
 void DefineHotspot(int16_t id, int16_t srcX, int16_t srcY, int16_t width, int16_t height, int16_t x, int16_t y,
                    int16_t enabled, int16_t highlight, int16_t slot);
 // A screen's table: one DefineHotspot per row, in the rows' order, then gHotspotCount = count (the
@@ -641,7 +643,7 @@ bool WaitForButtonRelease();
 // leaves the table as it was; a short one fills what it holds.
 void LoadHotspotFile(const char* fileName);
 
-// ---- pictureslots.cpp: the screens' loaded pictures ----------------------------------------------
+// ---- screens/pictureslots.cpp: the screens' loaded pictures ------------------------------------
 // Loads a picture (name relative to the program's folder) into a free slot. False for a taken slot
 // (which keeps its picture) or a name without a known picture extension; a missing file of a known
 // kind gives an empty picture and true. The parameter changes nothing.
@@ -653,7 +655,7 @@ void DrawPictureSlot(int16_t slot, int16_t x, int16_t y, int16_t mode, int16_t a
 void FreePictureSlot(int16_t slot);
 void FreeAllPictureSlots();
 
-// ---- underlay.cpp: a page's unchanging first layers, kept as a copy of the frame ------------------
+// ---- screens/underlay.cpp: a page's unchanging first layers, kept as a copy of the frame -------
 // The frame's first draw on a page whose first layers never change while it shows: paint() the first
 // time, then the copy of the frame taken right after it (one opaque blit, the same pixels). A screen
 // entry, a layout file, a hotspot definition and a picture slot's change drop the copy, and so does
@@ -662,22 +664,7 @@ void DrawUnderlay(void (*paint)());
 void DropUnderlay();
 bool HoldsUnderlay();  // a copy is kept (for the tests)
 
-// ---- prefs.cpp: the preferences record and its file ----------------------------------------------
-// Medium difficulty, arcade saves on, every other byte 0.
-void SetPreferenceDefaults();
-// Reads "prefs" over gPrefs (at most 60 bytes; the defaults stand where the file is missing or
-// short), then brings every field into its range.
-void ReadPreferencesFile();
-// Writes the 60 bytes of gPrefs to "prefs" (created or truncated); a failure is silent.
-void WritePreferencesFile();
-// The same with another file name relative to the program's folder; false when the file does not
-// open (and, for writing, when not all 60 bytes reach it).
-bool ReadPreferencesFrom(const char* fileName);
-bool WritePreferencesTo(const char* fileName);
-// Volumes to 0..120 in steps of 10 (rounded down), flags to 0 or 1, the difficulty to 0..2.
-void BringPreferencesIntoRange();
-
-// ---- popups.cpp: the modal message boxes ---------------------------------------------------------
+// ---- screens/popups.cpp: the modal message boxes -----------------------------------------------
 constexpr int kPopupTitleChars = 63;   // a popup's title holds at most this many characters...
 constexpr int kPopupTextChars = 255;   // ...and its text this many
 // The open popup's title and text with their values as they are now (empty for an id outside 1..20).
@@ -685,7 +672,7 @@ void FormatPopup(char* title, size_t titleSize, char* text, size_t textSize);
 // The shadow, the box and the open popup's texts, over the current screen.
 void DrawPopup();
 
-// ---- quickhelp.cpp: the help line of the hovered button ------------------------------------------
+// ---- screens/quickhelp.cpp: the help line of the hovered button --------------------------------
 // The screens' tables and their *ScreenQuickHelp (in each screen's own file) use these rules. An area
 // of the screen (bounds included) and its text; state, when not kHelpAnyState, is the screen's tab or
 // view in which the area counts.
@@ -708,7 +695,7 @@ const char* QuickHelpText();
 // The hint in the upper bar.
 void DrawQuickHelp();
 
-// ---- textentry.cpp: the keeper's name field ------------------------------------------------------
+// ---- screens/textentry.cpp: the keeper's name field --------------------------------------------
 // Applies at most one keystroke (letters, Shift for capitals, Space, Period, Backspace) to a
 // zero-terminated buffer of at least maxChars + 1 bytes, keeping it at most maxChars characters and
 // narrower than maxWidth pixels in the font; waits for the keys' release. True when Enter was pressed
@@ -717,9 +704,9 @@ bool EditTextField(char* buffer, KBitmapFont* font, int16_t maxWidth, int16_t ma
 // Tests: where the field reads its keys; null restores KControls::IsKeyHeld and KControls::AwaitKeyUp.
 void SetTextEntryKeysForTests(bool (*isKeyHeld)(KKeyId), void (*awaitKeyUp)(KKeyId));
 
-// ======== The screens, in ScreenId order ==========================================================
+// ======== screens/: the screens, in ScreenId order (the match's own files follow them) ============
 
-// ---- screen_launcher.cpp: screen 1 ---------------------------------------------------------------
+// ---- screens/screen_launcher.cpp: screen 1 -----------------------------------------------------
 // Clear colour, phase timer, the launcher picture and the five hotspots.
 void EnterLauncherScreen();
 void DrawLauncherScreen();
@@ -728,7 +715,7 @@ void UpdateLauncherScreen();
 // The launcher loop's F12: the back buffer into "screenshot.tga" at the window's size.
 void WriteLauncherScreenshots();
 
-// ---- screen_newcareer.cpp: screen 2 --------------------------------------------------------------
+// ---- screens/screen_newcareer.cpp: screen 2 ----------------------------------------------------
 // The theme on the first entry only, the page pictures and the title menu's layout file.
 void EnterNewCareerScreen();
 // The page of gSubScreen: the title menu (0), the skill page (1) or the nationality page (2).
@@ -749,7 +736,7 @@ bool NewCareerPageShown();
 // career's team with shirt 1 and plays; the second keeper goes to the bench, the third out of the squad.
 void PutUserKeeperIntoTeam();
 
-// ---- screen_main.cpp: screen 3 -------------------------------------------------------------------
+// ---- screens/screen_main.cpp: screen 3 ---------------------------------------------------------
 // Stops the music, the main pictures and the face, the five hotspots, the after-match checks.
 void EnterMainScreen();
 // The entry's after-match work: the world ranking and the entry popups (tutorial, bad condition,
@@ -770,7 +757,7 @@ const char* ConditionLabel(int16_t condition);
 // The quick help's line for what lies under the pointer (QuickHelpText runs it).
 void MainScreenQuickHelp();
 
-// ---- screen_options.cpp: screen 4 ----------------------------------------------------------------
+// ---- screens/screen_options.cpp: screen 4 ------------------------------------------------------
 // The options picture (and the popup box's, for a visit from the title menu), the fourteen hotspots,
 // no slot selected, the slot labels.
 void EnterOptionsScreen();
@@ -784,7 +771,7 @@ void OptionsScreenLogic();
 // The quick help's line for what lies under the pointer (QuickHelpText runs it).
 void OptionsScreenQuickHelp();
 
-// ---- screen_training.cpp: screen 5 ---------------------------------------------------------------
+// ---- screens/screen_training.cpp: screen 5 -----------------------------------------------------
 // The four hotspots, the first training slot selected, the points to spend.
 void EnterTrainingScreen();
 // Evaluates the plan, then draws the slots, the list, the description of the hovered training, the
@@ -808,7 +795,7 @@ int16_t TrainingCost(TrainingType type);
 // The quick help's line for what lies under the pointer (QuickHelpText runs it).
 void TrainingScreenQuickHelp();
 
-// ---- screen_stats.cpp: screen 6 ------------------------------------------------------------------
+// ---- screens/screen_stats.cpp: screen 6 --------------------------------------------------------
 // The nine hotspots, the first view on its first page.
 void EnterStatsScreen();
 // The frame, the view of gSelection on its page gSubScreen, the hovered button, the quick help.
@@ -823,7 +810,7 @@ SeasonStatsRow CareerTotals();
 // The quick help's line for what lies under the pointer (QuickHelpText runs it).
 void StatsScreenQuickHelp();
 
-// ---- screen_contract.cpp: screen 7 ---------------------------------------------------------------
+// ---- screens/screen_contract.cpp: screen 7 -----------------------------------------------------
 // The three hotspots, the contract tab.
 void EnterContractScreen();
 // The contract tab (contract, attitude list) or the coach-talk tab (opinion, talks, consideration bar).
@@ -838,7 +825,7 @@ int16_t CoachTalkCost(int16_t talk);
 // The quick help's line for what lies under the pointer (QuickHelpText runs it).
 void ContractScreenQuickHelp();
 
-// ---- screen_match.cpp: screen 8 ------------------------------------------------------------------
+// ---- screens/screen_match.cpp: screen 8 --------------------------------------------------------
 // The match music, pictures and hotspots, then the set-up (SetUpMatch). A user's team without a
 // fixture among the day's first ten plays the week without a match instead.
 void EnterMatchScreen();
@@ -862,7 +849,49 @@ void EndMatch();
 // The match screen is current and its clock has started: F4 must not set the match up again.
 bool MatchHasKickedOff();
 
-// ---- match_setup.cpp: the match's set-up and its state -------------------------------------------
+// ---- screens/screen_matchreport.cpp: screen 9 --------------------------------------------------
+// The TV picture; the relegation mark is cleared.
+void EnterMatchReportScreen();
+// The TV picture, the skip line and the report's text of this frame.
+void DrawMatchReport();
+// The report's text of this frame into text: the result, the last league day's verdict (which may
+// set gUserTeamRelegated), and while gBlinkOn the headline; also sets gHomeTeam and gAwayTeam.
+void WriteMatchReportText(char* text, size_t size);
+// A click goes back to the main screen.
+void UpdateMatchReportScreen();
+
+// ---- screens/screen_seasonend.cpp: screen 10 ---------------------------------------------------
+// The office picture, the summary phase, then the season-end work (RunSeasonEndWork).
+void EnterSeasonEndScreen();
+// The summary phase (gWeekFlag 0) or the offers phase (1).
+void DrawSeasonEndScreen();
+// The click into the offers phase, the row under the pointer, a row's selection, keep playing, accept.
+void UpdateSeasonEndScreen();
+// The final world rank's verdict (worldRank 0-based).
+const char* WorldRankVerdict(int16_t worldRank);
+// The manager's advice about the user's team, into out (at most size - 1 characters).
+void FormatManagerText(char* out, size_t size);
+// Relegated, or an expired contract his coach does not renew (consideration below 4).
+bool UserMustLeave();
+// The playing keeper of each offering team into gOfferKeepers (-1 where none plays); needs the world
+// ranking in gSortedList.
+void FindOfferKeepers();
+// The quick help's line for what lies under the pointer (QuickHelpText runs it).
+void SeasonEndScreenQuickHelp();
+
+// ---- screens/screen_careerend.cpp: screen 12 ---------------------------------------------------
+// The career-end picture.
+void EnterCareerEndScreen();
+// The picture and the closing text.
+void DrawCareerEndScreen();
+// The closing text, judged by the career's top-ten seasons, into out (at most size - 1 characters).
+void FormatCareerEndText(char* out, size_t size);
+// A click opens the title menu, silently.
+void UpdateCareerEndScreen();
+
+// ======== match/: the match minute by minute and the keeper's saves of its shots ==================
+
+// ---- match/match_setup.cpp: the match's set-up and its state -----------------------------------
 // The entry without its music, pictures and hotspots: the match state's resets, the fixture, the
 // line-ups, the planned chances, the card thresholds and the opening text.
 void SetUpMatch();
@@ -872,7 +901,7 @@ int16_t FindUserFixtureSlot(int16_t day, int16_t slots);
 // The user's side in the line-ups: 0 when his team is gHomeTeam, else 1.
 int16_t UserMatchSide();
 
-// ---- match_clock.cpp: the match minute by minute -------------------------------------------------
+// ---- match/match_clock.cpp: the match minute by minute -----------------------------------------
 // The clock's part of a frame: the minute tick with its events and rating drifts, kick-off, half time
 // and full time, then the hand-over of a pending shot to the save that the speed and the preferences
 // choose. True when the half or the match ended in this frame (its drawing ends there, no save).
@@ -889,14 +918,14 @@ uint32_t TakeMatchWaitMs();
 // KSystem::ReadClockMs and KDisplay::TakeInactiveWaitMs.
 void SetMatchClockForTests(uint32_t (*clock)(), uint32_t (*takeWait)());
 
-// ---- match_events.cpp: the events of a match minute ----------------------------------------------
+// ---- match/match_events.cpp: the events of a match minute --------------------------------------
 // Cards, injuries, substitutions, the user's team's goals and the opponent's shots of one minute.
 void RunMatchMinuteEvents();
 // A goal of side 0 (home) or 1 (away) by the player: his season's goals, the score, and his entry's
 // goals and rating (the first entry of the side that holds him; none when no entry does).
 void CreditGoal(int16_t side, int16_t player);
 
-// ---- match_save.cpp: the save difficulty, the outcome and the instant save -----------------------
+// ---- match/match_save.cpp: the save difficulty, the outcome and the instant save ---------------
 // The band k of a Save Difficulty: 0 below 25, 1 for 25..49, 2 for 50..74, 3 from 75.
 int16_t SaveBand(int16_t saveDifficulty);
 // The pending shot went in: the score, the shooter, the user's rating and Prestige Points (the
@@ -920,7 +949,7 @@ void PaintMatchRegion(float left, float top, float right, float bottom, int16_t 
 void PrintCentredSmall(const char* text, int32_t y, bool black);
 constexpr int kSaveTextLimit = 129;  // a save's commentary holds at most 128 characters
 
-// ---- match_arcade.cpp: the arcade save -----------------------------------------------------------
+// ---- match/match_arcade.cpp: the arcade save ---------------------------------------------------
 // The arcade save of the pending shot, every frame while it is played, with the pointer read now.
 void RunArcadeSave();
 // The same with the pointer at x, y (read in phases 1 and 2 only): the phase's logic on the match's
@@ -937,7 +966,7 @@ float GlovesAngle(int16_t pointerX, int16_t pointerY);
 // The pixels of one move of the gloves (one per 14 ms) in phase 1 or 2, from the keeper's skills.
 int16_t GlovesStep(int16_t phase);
 
-// ---- match_strategic.cpp: the strategic save -----------------------------------------------------
+// ---- match/match_strategic.cpp: the strategic save ---------------------------------------------
 // The strategic save of the pending shot, every frame while it is played: on its first frame the Save
 // Difficulty, then the style box (the hotspot count raised to 9 for the styles, hotspots 6 to 8) or the
 // result panel.
@@ -954,49 +983,24 @@ int16_t StyleSaveDifficulty(int16_t style);
 // commentary lines (one more draw), the result panel; the hotspot count back to 6.
 void ResolveStrategicStyle(int16_t style);
 
-// ---- screen_matchreport.cpp: screen 9 ------------------------------------------------------------
-// The TV picture; the relegation mark is cleared.
-void EnterMatchReportScreen();
-// The TV picture, the skip line and the report's text of this frame.
-void DrawMatchReport();
-// The report's text of this frame into text: the result, the last league day's verdict (which may
-// set gUserTeamRelegated), and while gBlinkOn the headline; also sets gHomeTeam and gAwayTeam.
-void WriteMatchReportText(char* text, size_t size);
-// A click goes back to the main screen.
-void UpdateMatchReportScreen();
+// ======== The program (game/) =====================================================================
 
-// ---- screen_seasonend.cpp: screen 10 -------------------------------------------------------------
-// The office picture, the summary phase, then the season-end work (RunSeasonEndWork).
-void EnterSeasonEndScreen();
-// The summary phase (gWeekFlag 0) or the offers phase (1).
-void DrawSeasonEndScreen();
-// The click into the offers phase, the row under the pointer, a row's selection, keep playing, accept.
-void UpdateSeasonEndScreen();
-// The final world rank's verdict (worldRank 0-based).
-const char* WorldRankVerdict(int16_t worldRank);
-// The manager's advice about the user's team, into out (at most size - 1 characters).
-void FormatManagerText(char* out, size_t size);
-// Relegated, or an expired contract his coach does not renew (consideration below 4).
-bool UserMustLeave();
-// The playing keeper of each offering team into gOfferKeepers (-1 where none plays); needs the world
-// ranking in gSortedList.
-void FindOfferKeepers();
-// The quick help's line for what lies under the pointer (QuickHelpText runs it).
-void SeasonEndScreenQuickHelp();
+// ---- prefs.cpp: the preferences record and its file --------------------------------------------
+// Medium difficulty, arcade saves on, every other byte 0.
+void SetPreferenceDefaults();
+// Reads "prefs" over gPrefs (at most 60 bytes; the defaults stand where the file is missing or
+// short), then brings every field into its range.
+void ReadPreferencesFile();
+// Writes the 60 bytes of gPrefs to "prefs" (created or truncated); a failure is silent.
+void WritePreferencesFile();
+// The same with another file name relative to the program's folder; false when the file does not
+// open (and, for writing, when not all 60 bytes reach it).
+bool ReadPreferencesFrom(const char* fileName);
+bool WritePreferencesTo(const char* fileName);
+// Volumes to 0..120 in steps of 10 (rounded down), flags to 0 or 1, the difficulty to 0..2.
+void BringPreferencesIntoRange();
 
-// ---- screen_careerend.cpp: screen 12 -------------------------------------------------------------
-// The career-end picture.
-void EnterCareerEndScreen();
-// The picture and the closing text.
-void DrawCareerEndScreen();
-// The closing text, judged by the career's top-ten seasons, into out (at most size - 1 characters).
-void FormatCareerEndText(char* out, size_t size);
-// A click opens the title menu, silently.
-void UpdateCareerEndScreen();
-
-// ======== The program =============================================================================
-
-// ---- shell.cpp: the program's life (start-up, the two frame loops, shutdown) ---------------------
+// ---- shell.cpp: the program's life (start-up, the two frame loops, shutdown) -------------------
 int WinMain();
 // F4 runs the current screen's entry again, except where that would set up again what has begun (a
 // match that has kicked off) or strand the player (the new-career pages past the title menu).
@@ -1017,7 +1021,7 @@ void StopMusic();
 // 3. Globals, by defining file
 // =================================================================================================
 
-// ---- records.cpp: the world's tables -------------------------------------------------------------
+// ---- world/records.cpp: the world's tables -----------------------------------------------------
 extern CareerRecord gCareer;
 extern PlayerRecord gPlayers[kPlayerCount];
 extern TeamRecord gTeams[kTeamSlots];
@@ -1045,31 +1049,31 @@ extern const char* const kKeeperSkillNames[4];
 // The nationality code of a nation's home-grown players, by NationId (entry 0 unused).
 extern const int16_t kNationNationality[kLeagueCount + 1];
 
-// ---- random.cpp: gRandomState, declared above with the inline DrawRandom -------------------------
+// ---- world/random.cpp: gRandomState, declared above with the inline DrawRandom -----------------
 
-// ---- names.cpp -----------------------------------------------------------------------------------
+// ---- world/names.cpp ---------------------------------------------------------------------------
 extern char gNameBuffer[64];  // FormatPlayerName's one result
 
-// ---- newcareer.cpp -------------------------------------------------------------------------------
+// ---- world/worldgen.cpp ------------------------------------------------------------------------
 extern int16_t gFreeSkillPoints;  // free points of the skill page; 30 after a new career
 
-// ---- standings.cpp -------------------------------------------------------------------------------
+// ---- world/standings.cpp -----------------------------------------------------------------------
 extern int16_t gSortedList[kSortedListSize];  // shared result of the sorts, the ranking and the line-ups
 extern int16_t gSortedCount;                  // length of the list last written by a sort that sets it
 
-// ---- leagueday.cpp -------------------------------------------------------------------------------
+// ---- world/leagueday.cpp -----------------------------------------------------------------------
 extern uint8_t gUserFixturePlayed;  // the user's fixture of this day was played on the match screen;
                                     // set by the end of the match, cleared by the league day
 
-// ---- season.cpp ----------------------------------------------------------------------------------
+// ---- world/season.cpp --------------------------------------------------------------------------
 extern uint8_t gSeasonEndDone;  // this season end's work was done (F4 on screen 10 does not repeat it);
                                 // cleared by StartNewSeason
 
-// ---- savegame.cpp --------------------------------------------------------------------------------
+// ---- world/savegame.cpp ------------------------------------------------------------------------
 extern char gSlotLabels[kSavegameSlots][kSlotLabelSize];  // "Empty Savegame Slot" without a usable file
 extern SaveTime gSaveTime;
 
-// ---- screens.cpp ---------------------------------------------------------------------------------
+// ---- screens.cpp -------------------------------------------------------------------------------
 extern int16_t gCurrentScreen;    // ScreenId; 1 at start-up
 extern int16_t gSubScreen;        // the current screen's page (screen 2 page, stats page, contract tab,
                                   // match minute, season-end list position)
@@ -1087,38 +1091,38 @@ extern char gTextBuffer[kTextBufferSize];  // the one commentary, report or seas
 extern int16_t gHoveredSlot;      // options: the slot row under the pointer (-1 none); season end: the
                                   // selected offer's coach value
 
-// ---- hotspots.cpp --------------------------------------------------------------------------------
+// ---- screens/hotspots.cpp ----------------------------------------------------------------------
 extern Hotspot gHotspots[kHotspotSlots];
 extern int16_t gHotspotCount;     // the current screen's highest id + 1; bounds the hover scan
 
-// ---- pictureslots.cpp ----------------------------------------------------------------------------
+// ---- screens/pictureslots.cpp ------------------------------------------------------------------
 extern PictureSlot gPictureSlots[kPictureSlotCount];
 
-// ---- prefs.cpp -----------------------------------------------------------------------------------
+// ---- prefs.cpp ---------------------------------------------------------------------------------
 extern Preferences gPrefs;
 
-// ---- textentry.cpp -------------------------------------------------------------------------------
+// ---- screens/textentry.cpp ---------------------------------------------------------------------
 extern int16_t gTextCursor;   // where the next typed character goes; 0 = fresh (the next key clears)
 
-// ---- screen_newcareer.cpp ------------------------------------------------------------------------
+// ---- screens/screen_newcareer.cpp --------------------------------------------------------------
 extern int16_t gRepeatDelay;  // ms a held skill-page button waits before its next step; 300 while up
 
-// ---- screen_main.cpp -----------------------------------------------------------------------------
+// ---- screens/screen_main.cpp -------------------------------------------------------------------
 extern uint8_t gWeekFlag;  // main screen: the unused-points warning was shown this week; season end:
                            // 0 summary phase, 1 offers phase
 extern uint8_t gNotSelectedWarned;  // the not-selected warning was shown this week
 extern uint8_t gRetirementWarned;   // the retirement advice was shown in this run (not saved)
 
-// ---- screen_training.cpp -------------------------------------------------------------------------
+// ---- screens/screen_training.cpp ---------------------------------------------------------------
 extern TrainingType gTrainingPlan[kTrainingPlanSize];  // kept across weeks and seasons; saved
 extern int16_t gTrainingPointsLeft;  // Training Points minus the plan's costs, while the screen is open
 extern float gTrainingGains[kTrainingGainCount];  // the plan's gains: Handling, Reflexes, Jumping,
                                                   // Charisma, condition; rebuilt every frame
 
-// ---- screen_seasonend.cpp -------------------------------------------------------------------------
+// ---- screens/screen_seasonend.cpp --------------------------------------------------------------
 extern int16_t gOfferKeepers[kJobOfferCount];  // the playing keeper of each offer's team, -1 none
 
-// ---- match_setup.cpp: the match state (not saved), first set by the match's entry ----------------
+// ---- match/match_setup.cpp: the match state (not saved), first set by the match's entry --------
 extern int16_t gHomeTeam;      // the user's fixture; also written by the league day
 extern int16_t gAwayTeam;
 extern int16_t gMatchSpeed;    // MatchSpeed; on the skill page the skill whose help shows (1..4)
@@ -1134,19 +1138,19 @@ extern int16_t gAwayChances;
 extern int16_t gHomeCardThreshold;  // a side is booked when rand()%20 exceeds it: home 1..4, away 0..3
 extern int16_t gAwayCardThreshold;
 
-// ---- match_clock.cpp -----------------------------------------------------------------------------
+// ---- match/match_clock.cpp ---------------------------------------------------------------------
 extern int16_t gStoppageTime;  // the current half's stoppage minutes, 0..3
 
-// ---- match_events.cpp ----------------------------------------------------------------------------
+// ---- match/match_events.cpp --------------------------------------------------------------------
 extern int16_t gShooter;       // the player id of the pending shot's shooter
 extern int16_t gShooterSide;   // the side that took it (0 home, 1 away): the side that scores
 
-// ---- match_save.cpp ------------------------------------------------------------------------------
+// ---- match/match_save.cpp ----------------------------------------------------------------------
 extern int16_t gSaveDifficulty;  // the pending shot's Save Difficulty in percent; 0 until worked out
 extern int16_t gPrestigeStep;    // the last outcome: a save -k, a goal k + 1 (k its band)
 extern int16_t gPrestigeLost;    // the Prestige Points the last goal took (old balance - new)
 
-// ---- match_arcade.cpp ----------------------------------------------------------------------------
+// ---- match/match_arcade.cpp --------------------------------------------------------------------
 extern int16_t gArcadeDistance;  // gloves to ball at the end of the flight; 0 at every new shot
 extern int16_t gBallX;           // the ball's place; it is drawn 125 px right of and 130 px below it
 extern int16_t gBallY;
@@ -1163,7 +1167,7 @@ extern int16_t gSavePointerY;
 extern uint32_t gGlovesTimer;    // ms stamp up to which the gloves' moves (after the flight, its
                                  // steps) are made; held over waits like gPhaseTimer
 
-// ---- shell.cpp: the Engine objects every screen shares (null = missing) --------------------------
+// ---- shell.cpp: the Engine objects every screen shares (null = missing) ------------------------
 extern KDisplay* gWindow;
 extern KBitmapFont* gSmallFont;              // "gfx\fonts.png"
 extern KBitmapFont* gBigFont;                // "gfx\font.png"

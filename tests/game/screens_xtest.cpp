@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "game/game.h"
-#include "display_fixture.h"
+#include "tests/game/display_fixture.h"
 #include "tables/font_glyphs.h"
 
 namespace {

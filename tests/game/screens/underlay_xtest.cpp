@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "game/game.h"
-#include "display_fixture.h"
+#include "tests/game/display_fixture.h"
 #include "tables/font_glyphs.h"
 
 namespace {

@@ -1,4 +1,4 @@
-// match_xtest.cpp: the match screen as drawn in a whole match's set-up: the line-up panel with a short
+// panel_xtest.cpp: the match screen as drawn in a whole match's set-up: the line-up panel with a short
 // side and every kind of card, read from the frame (and kept as a screenshot in the test's scratch
 // folder).
 #include <gtest/gtest.h>

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "game/game.h"
-#include "display_fixture.h"
+#include "tests/game/display_fixture.h"
 #include "tests/game/career_fixture.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "game/game.h"
-#include "screens_fixture.h"
+#include "tests/game/screens_fixture.h"
 #include "tests/platform/special_files.h"
 
 namespace {

@@ -1,4 +1,4 @@
-// match_test.cpp: the match without a window, seeded: the set-up's draws and line-ups, the clock's
+// rules_test.cpp: the match without a window, seeded: the set-up's draws and line-ups, the clock's
 // minutes and halves on a test clock, the minute events, the saves' outcomes, the instant save and
 // the match report's texts.
 #include <gtest/gtest.h>

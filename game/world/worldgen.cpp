@@ -1,4 +1,4 @@
-// newcareer.cpp: a new career: the career's defaults and the generated world (players, squads,
+// worldgen.cpp: a new career: the career's defaults and the generated world (players, squads,
 // shirts, first line-ups, schedules), and the weakest-first team list of the new-career page.
 //
 // Every step draws from the one generator, so the order of draws is part of the result: steps up to

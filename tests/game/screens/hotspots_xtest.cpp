@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "game/game.h"
-#include "display_fixture.h"
+#include "tests/game/display_fixture.h"
 
 namespace {
 

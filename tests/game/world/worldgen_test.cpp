@@ -1,4 +1,4 @@
-// newcareer_test.cpp: the skill roll, the career defaults and the whole generated world, from fixture
+// worldgen_test.cpp: the skill roll, the career defaults and the whole generated world, from fixture
 // files and from the program's own data files.
 #include <gtest/gtest.h>
 

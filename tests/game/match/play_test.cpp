@@ -1,4 +1,4 @@
-// match_play_test.cpp: whole matches in process on the generated world, on the headless host, with
+// play_test.cpp: whole matches in process on the generated world, on the headless host, with
 // a test clock and the screen's own frames: Instant throughout from the set-up to the report, the
 // same for a seed at any frame rate, the end of the match's figures, red-card bans, the week without
 // a match, the arcade and strategic saves with the host's pointer and button, and a close that drops
