@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "game/game.h"
+#include "tables/layout_main2.h"
 
 TrainingType gTrainingPlan[kTrainingPlanSize];
 int16_t gTrainingPointsLeft;
@@ -201,7 +202,7 @@ void EnterTrainingScreen() {
 void DrawTrainingScreen() {
   EvaluateTrainingPlan();
 
-  if (KGraphic* background = gPictureSlots[5].picture) background->PaintRegion(0, 0, 640, 480, 0, 0, 0, 0);
+  PaintSlotRegion(5, kMain2Regions[kMain2TrainingBackground]);
   DrawFadedHotspot(kBack, 0.3f);
   if (gSmallFont) {
     for (int r = 0; r < kListRows; ++r) gSmallFont->PrintLeft(TrainingOf(TypeOfListRow(r)).name, 55, 224 + 19 * r, 0);
@@ -233,10 +234,11 @@ void DrawTrainingScreen() {
                   "the training you wish to add. \nLook on right panel for description and effects, then click "
                   "Done to apply the training.",
                   int(gTrainingPointsLeft));
-    gSmallFont->PrintWrapped(text, 120, 630, 65, KTextAlign::Left, 0, 3);
+    const TextPlace &help = kMain2Texts[kMain2HelpText], &balanceAt = kMain2Texts[kMain2TrainingBalanceText];
+    gSmallFont->PrintWrapped(text, help.left, help.right, help.y, KTextAlign::Left, 0, 3);
     char balance[64];
     std::snprintf(balance, sizeof balance, "Training Points Left: %d", int(gTrainingPointsLeft));
-    gSmallFont->PrintCentered(balance, 300, 620, 138, 0);
+    gSmallFont->PrintCentered(balance, balanceAt.left, balanceAt.right, balanceAt.y, 0);
     gSmallFont->PrintLeft("Skill name", 320, 327, 0);
     gSmallFont->PrintLeft("Value", 532, 327, 0);
     gSmallFont->PrintLeft("Mod.", 582, 327, 0);
@@ -246,8 +248,10 @@ void DrawTrainingScreen() {
     int row = ListRowAtPointer();
     const Training& t = TrainingOf(TypeOfListRow(row));
     if (gSmallFont) {
-      gSmallFont->PrintWrapped(t.description, 310, 620, 160, KTextAlign::Left, 0, 1);
-      gSmallFont->PrintWrapped(t.effects, 310, 620, 240, KTextAlign::Left, 0, 1);
+      const TextPlace &about = kMain2Texts[kMain2TrainingDescriptionText],
+                      &effects = kMain2Texts[kMain2TrainingEffectsText];
+      gSmallFont->PrintWrapped(t.description, about.left, about.right, about.y, KTextAlign::Left, 0, 1);
+      gSmallFont->PrintWrapped(t.effects, effects.left, effects.right, effects.y, KTextAlign::Left, 0, 1);
     }
     PaintTrainingPicture(row);
   }
