@@ -44,6 +44,7 @@ inline constexpr PictureRegion kMain2Regions[] = {
 static_assert(std::size(kMain2Regions) == kMain2RegionCount, "one row for every Main2Region");
 
 enum Main2Box : int16_t {
+  kMain2HelpBar,
   kMain2HelpPlate,
   kMain2TrainingBalancePlate,
   kMain2TrainingInfoPanel,
@@ -51,7 +52,6 @@ enum Main2Box : int16_t {
   kMain2StatsRowsPlate,
   kMain2ContractHeadingPlate,
   kMain2ContractPlate,
-  kMain2ContractLowerPlate,
   kMain2AttitudeHeading,
   kMain2AttitudeRowPlate,
   kMain2PopupTitleBand,
@@ -60,18 +60,18 @@ enum Main2Box : int16_t {
 };
 
 inline constexpr PictureBox kMain2Boxes[] = {
-    {"screen description plate", kMain2ContractHeader, 114, 62, 636, 126},    // kMain2HelpPlate
+    {"quick-help bar", kMain2ContractHeader, 0, 0, 640, 21},                    // kMain2HelpBar
+    {"screen description plate", kMain2ContractHeader, 114, 62, 640, 129},    // kMain2HelpPlate
     {"Training Points Left plate", kMain2TrainingBackground, 296, 131, 630, 155},  // kMain2TrainingBalancePlate
     {"training description panel", kMain2TrainingBackground, 304, 156, 628, 319},  // kMain2TrainingInfoPanel
     {"statistics view title plate", kMain2StatsBody, 60, 137, 346, 161},      // kMain2StatsTitlePlate
     {"statistics rows plate", kMain2StatsBody, 14, 162, 396, 474},            // kMain2StatsRowsPlate
     {"contract heading plate", kMain2ContractLeft, 8, 140, 350, 162},         // kMain2ContractHeadingPlate
-    {"contract text plate", kMain2ContractLeft, 10, 168, 350, 273},           // kMain2ContractPlate
-    {"contract lower plate", kMain2ContractLeft, 4, 276, 354, 472},           // kMain2ContractLowerPlate
+    {"contract and coach-talk plate", kMain2ContractLeft, 4, 168, 354, 472},  // kMain2ContractPlate
     {"attitude heading band", kMain2AttitudePanel, 12, 281, 346, 303},        // kMain2AttitudeHeading
     {"first attitude row plate", kMain2AttitudePanel, 18, 313, 338, 335},     // kMain2AttitudeRowPlate
     {"popup title band", kMain2PopupBox, 166, 185, 474, 204},                 // kMain2PopupTitleBand
-    {"popup text plate", kMain2PopupBox, 166, 207, 474, 295},                 // kMain2PopupPlate
+    {"popup text plate", kMain2PopupBox, 166, 207, 474, 297},                 // kMain2PopupPlate
 };
 static_assert(std::size(kMain2Boxes) == kMain2BoxCount, "one row for every Main2Box");
 

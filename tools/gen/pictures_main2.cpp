@@ -18,13 +18,16 @@ CanvasRect InPicture(Main2Box b) { return OnPicture(Box(b), Region(Main2Region(B
 
 // The header shared by the three screens: quick-help bar, the unlit Back, the description plate.
 // The title pictures land at (115,26) and end at row 60 (main.jpg draws them from these pixels), so
-// the plate begins below them and keeps rows of margin above the text at y 65.
+// the plate begins below them and keeps rows of margin above the text at y 65; it reaches the screen's
+// right edge and the gold line that closes the header, for the longest description's lines.
+const double kHeaderLineY = 128;
 void DrawHeader(cairo_t* cr) {
   FillBackdrop(cr, 0, 0, 640, 130);
   DrawPlate(cr, InPicture(kMain2HelpPlate), PlateTone::Dark, 4);
   DrawIconButton(cr, 5, 29, 92, 90, Icon::Back, "Back", Look::Unlit);
-  FillRect(cr, 0, 128, 640, 2, pal::kGold, 0.8);
-  DrawHelpBar(cr, 0, 0, 640, 21);
+  FillRect(cr, 0, kHeaderLineY, 640, 2, pal::kGold, 0.8);
+  const CanvasRect bar = InPicture(kMain2HelpBar);
+  DrawHelpBar(cr, bar.x, bar.y, bar.w, bar.h);
 }
 
 // The statistics screen's six view buttons: screen place, pictogram, label; the lit images of
@@ -83,6 +86,8 @@ void DrawStatsBody(cairo_t* cr) {
   const double oy = body.top - body.y;  // picture row of screen row 0 for this body
   FillPitch(cr, 0, 480, 640, 352, 40);
   FillRect(cr, 0, 480, 640, 352, pal::kNight, 0.55);
+  // The statistics screen draws the header down to this line only: its body carries the line.
+  FillRect(cr, 0, oy + kHeaderLineY, 640, 2, pal::kGold, 0.8);
   DrawPanel(cr, 8, oy + 132, 394, 344, 8);
   DrawPlate(cr, InPicture(kMain2StatsTitlePlate), PlateTone::Dark, 4);
   DrawPlate(cr, InPicture(kMain2StatsRowsPlate), PlateTone::Dark, 3);
@@ -92,7 +97,6 @@ void DrawStatsBody(cairo_t* cr) {
   DrawIcon(cr, Icon::ArrowRight, 371.5, 502, 22, pal::kSecondary);
   DrawPanel(cr, 408, oy + 176, 228, 304 - 4, 8);
   for (const ViewButton& b : kViewButtons) DrawIconButton(cr, b.x, oy + b.y, 90, 90, b.icon, b.label, Look::Unlit);
-  DrawIcon(cr, Icon::Statistics, 522, oy + 158, 30, pal::kRim, 0.7);
 }
 
 // The screen row the contract body's canvas starts at: it is drawn as one 640x350 picture at (0,0) of
@@ -107,8 +111,9 @@ void DrawContractBody(cairo_t* cr) {
   const CanvasRect heading = onBody(kMain2ContractHeadingPlate);
   DrawPlate(cr, heading, PlateTone::Dark, 4);
   FillRect(cr, heading.x, heading.y, heading.w, 2, pal::kGold);
+  // One plate under the texts of both tabs: the contract tab's attitude panel lies on it, the coach
+  // talk's table and bar lie in it, so that no text or table straddles two plates.
   DrawPlate(cr, onBody(kMain2ContractPlate), PlateTone::Dark, 4);
-  DrawPlate(cr, onBody(kMain2ContractLowerPlate), PlateTone::Dark, 4);
   // The art of the free right part: a contract and a pen.
   DrawPanel(cr, 372, 12, 256, 226, 8);
   cairo_save(cr);
