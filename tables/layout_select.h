@@ -86,6 +86,9 @@ inline constexpr PictureRegion kSelectRegions[] = {
 };
 static_assert(std::size(kSelectRegions) == kSelectRegionCount, "one row for every SelectRegion");
 
+// The Start button's face ends this far left of its lit image's right edge, so that the note's plate
+// beside it has room for the right-aligned note's longest line.
+inline constexpr int16_t kSelectStartFaceInset = 9;
 // The four skill bars one under the other, in the picture and on the screen.
 inline constexpr int16_t kSelectSkillBarStep = 27;
 // The faces along their rows of the picture.
@@ -103,8 +106,8 @@ enum SelectBox : int16_t {
 
 inline constexpr PictureBox kSelectBoxes[] = {
     {"name field plate", kSelectNationalityPanel, 270, 131, 614, 161},      // kSelectNamePlate
-    {"team list plate", kSelectNationalityPanel, 412, 167, 612, 317},       // kSelectTeamListPlate
-    {"team note plate", kSelectNationalityPanel, 410, 323, 612, 373},       // kSelectNotePlate
+    {"team list plate", kSelectNationalityPanel, 412, 165, 612, 317},       // kSelectTeamListPlate
+    {"team note plate", kSelectNationalityPanel, 404, 324, 612, 376},       // kSelectNotePlate
     {"free points plate", kSelectSkillPanel, 356, 338, 424, 366},           // kSelectFreePointsPlate
     {"skill help title band", kSelectSkillHelpPanel, 8, 216, 245, 242},     // kSelectHelpTitleBand
     {"skill help plate", kSelectSkillHelpPanel, 12, 247, 241, 459},         // kSelectHelpPlate

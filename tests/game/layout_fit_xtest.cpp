@@ -17,6 +17,7 @@
 #include "game/game.h"
 #include "screens_fixture.h"
 #include "tables/layout_main2.h"
+#include "tables/layout_select.h"
 #include "tests/game/career_world.h"
 
 namespace {
@@ -274,6 +275,51 @@ TEST_F(LayoutFit, EveryStatisticsViewAndPage) {
       ClickStatsButton(kNextButton);
       if (gSubScreen == before) break;
     }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+Inside Select(SelectBox b) { return InsideOf(kSelectBoxes[b]); }
+
+void ClickNewCareerButton(int16_t id) {
+  gHoveredHotspot = id;
+  gLeftClick = 1;
+  UpdateNewCareerScreenAt(KSystem::ReadClockMs());
+  gHoveredHotspot = 0;
+  gLeftClick = 0;
+}
+
+TEST_F(LayoutFit, NewCareerPages) {
+  Enter(ScreenId::NewCareer, 1);
+  gHotspotCount = 17;
+  LoadHotspotFile("..\\varnholm\\data\\GUI2b");  // the program folder beside the tests' folder
+  gFreeSkillPoints = 30;
+  for (int16_t help = 0; help <= 4; ++help) {  // the skill whose help shows, 0 none
+    gMatchSpeed = help;
+    ExpectTextsInBoxes("skills" + std::to_string(help), DrawNewCareerScreen,
+                       {Select(kSelectFreePointsPlate), Select(kSelectHelpTitleBand), Select(kSelectHelpPlate)});
+  }
+  gMatchSpeed = 0;
+  // The nationality page before a nation is chosen and with each nation's list, its first team chosen;
+  // the name as wide as the field takes.
+  std::snprintf(gCareer.name, sizeof gCareer.name, "%s", "WWWWWWWWWWWWWWWWWWWW");
+  const int fieldWidth = kSelectBoxes[kSelectNamePlate].right - 1 - kMargin - kSelectTexts[kSelectNameText].left;
+  for (size_t n = std::strlen(gCareer.name); n > 1 && big->MeasureWidth(gCareer.name, 0) > fieldWidth; --n)
+    gCareer.name[n - 1] = 0;
+  const std::vector<Inside> boxes = {Select(kSelectNamePlate), Select(kSelectTeamListPlate), Select(kSelectNotePlate)};
+  gFreeSkillPoints = 0;
+  ClickNewCareerButton(16);  // Continue: on to the nationality page
+  ASSERT_EQ(gSubScreen, 2);
+  gCareer.leagueIndex = -1;
+  ExpectTextsInBoxes("nationality", DrawNewCareerScreen, boxes);
+  for (int16_t k = 0; k < 6; ++k) {
+    ClickNewCareerButton(int16_t(k + 1));  // a flag
+    ASSERT_EQ(gCareer.leagueIndex, k);
+    gCareer.teamId = gSortedList[0];
+    ExpectTextsInBoxes("nationality" + std::to_string(k + 1), DrawNewCareerScreen, boxes);
   }
 }
 

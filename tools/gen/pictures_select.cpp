@@ -151,11 +151,12 @@ void DrawBottomBars(cairo_t* cr) {
     DrawButton(cr, skillBar.PictureX(lit.x), skillBar.PictureY(lit.y), lit.Width(), lit.Height(), label,
                Look::Unlit, 15, 8);
   }
-  // The nationality page's bar: flag, team and name, as pictograms joined by arrows.
+  // The nationality page's bar: nation, team and contract, as pictograms joined by arrows; a globe for
+  // the nation, since the bar shows the same whichever is chosen.
   const PictureRegion& nationBar = Region(kSelectNationalityBottomBar);
   CopyBackgroundUnder(cr, nationBar);
   DrawPanel(cr, nationBar.left + 1, nationBar.top + 3, 356, 64, 8);
-  DrawFlag(cr, 690, 560, 43, 30, 1);
+  DrawIcon(cr, Icon::WorldRanking, 711, 575, 40);
   DrawIcon(cr, Icon::ArrowRight, 770, 575, 34, pal::kGold);
   DrawIcon(cr, Icon::TeamInfo, 830, 575, 40);
   DrawIcon(cr, Icon::ArrowRight, 890, 575, 34, pal::kGold);
@@ -168,7 +169,7 @@ void DrawNationalityPanel(cairo_t* cr) {
   const double ox = panel.left, oy = panel.top;
   CopyArea(cr, int(skill.PictureX(panel.x)), int(skill.PictureY(panel.y)), panel.Width(), panel.Height(), panel.left,
            panel.top);
-  DrawPanel(cr, ox + 1, oy + 1, 353, 253, 10);
+  DrawPanel(cr, ox + 1, oy + 1, 353, panel.Height() - 1, 10);  // to the region's last row: the note's plate reaches down
   DrawPlate(cr, InPicture(kSelectNamePlate), PlateTone::Dark, 5);
   for (int k = 0; k < 6; ++k) {
     const PictureRegion& flag = Region(SelectRegion(kSelectFlagGermany + k));
@@ -179,11 +180,12 @@ void DrawNationalityPanel(cairo_t* cr) {
   }
   const CanvasRect list = InPicture(kSelectTeamListPlate);
   DrawPlate(cr, list, PlateTone::Dark, 5);
-  FillRect(cr, list.x + 4, list.y + 22, list.w - 8, 1, pal::kRim, 0.6);
-  DrawPlate(cr, InPicture(kSelectNotePlate), PlateTone::Dark, 5);  // from screen x 410: a wrapped line may overshoot x 414
+  const double rule = panel.PictureY(kSelectTexts[kSelectTeamListTitle].y + 21);  // under the title's line
+  FillRect(cr, list.x + 4, rule, list.w - 8, 1, pal::kRim, 0.6);
+  DrawPlate(cr, InPicture(kSelectNotePlate), PlateTone::Dark, 5);
   const PictureRegion& start = Region(kSelectStartLit);
-  DrawButton(cr, panel.PictureX(start.x), panel.PictureY(start.y), start.Width(), start.Height(), "Start", Look::Unlit,
-             15, 8);
+  DrawButton(cr, panel.PictureX(start.x), panel.PictureY(start.y), start.Width() - kSelectStartFaceInset,
+             start.Height(), "Start", Look::Unlit, 15, 8);
 }
 
 void DrawAtlas(cairo_t* cr) {
@@ -213,7 +215,8 @@ void DrawAtlas(cairo_t* cr) {
   const PictureRegion &start = Region(kSelectStartLit), &panel = Region(kSelectNationalityPanel);
   CopyArea(cr, int(panel.PictureX(start.x)), int(panel.PictureY(start.y)), start.Width(), start.Height(), start.left,
            start.top);
-  DrawButton(cr, start.left, start.top, start.Width(), start.Height(), "Start", Look::Lit, 15, 8);
+  DrawButton(cr, start.left, start.top, start.Width() - kSelectStartFaceInset, start.Height(), "Start", Look::Lit, 15,
+             8);
   // The skill page's lit pieces, each from the skill panel's or the bottom bar's pixels it lands on
   // (the face arrows from the plain backdrop).
   const PictureRegion &skill = Region(kSelectSkillPanel), &bar = Region(kSelectSkillBottomBar);
