@@ -871,6 +871,8 @@ int16_t SaveResultLabelTop(SaveMode mode, int16_t prestigeStep, int16_t saveDiff
 int16_t ShooterSkill();
 // A source rectangle of the match picture (slot 6) drawn opaque at x, y; nothing without the picture.
 void PaintMatchRegion(float left, float top, float right, float bottom, int16_t x, int16_t y);
+// The same for a region of the match picture's layout table, at its place.
+void PaintMatchRegion(const PictureRegion& region);
 // A line of the saves' panels in the small font, centred between x 0 and 640; white, or black.
 void PrintCentredSmall(const char* text, int32_t y, bool black);
 constexpr int kSaveTextLimit = 129;  // a save's commentary holds at most 128 characters
