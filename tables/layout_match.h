@@ -65,8 +65,8 @@ enum MatchBox : int16_t {
 inline constexpr PictureBox kMatchBoxes[] = {
     {"save panel's top band", kMatchSavePanel, 120, 100, 520, 147},          // kMatchSaveTopBand
     {"save panel's bottom band", kMatchSavePanel, 120, 352, 520, 380},       // kMatchSaveBottomBand
-    {"result picture's top plate", kMatchSavePicture, 187, 133, 455, 151},   // kMatchResultTopPlate
-    {"result picture's bottom plate", kMatchSavePicture, 187, 315, 455, 346},  // kMatchResultBottomPlate
+    {"result picture's top plate", kMatchSavePicture, 187, 133, 455, 152},   // kMatchResultTopPlate
+    {"result picture's lower plate", kMatchSavePicture, 187, 279, 455, 349},  // kMatchResultBottomPlate
     {"first saving style's plate", kMatchStyleBox, 253, 183, 457, 213},      // kMatchStylePlate
 };
 static_assert(std::size(kMatchBoxes) == kMatchBoxCount, "one row for every MatchBox");

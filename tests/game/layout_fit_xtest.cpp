@@ -17,6 +17,7 @@
 #include "game/game.h"
 #include "screens_fixture.h"
 #include "tables/layout_main2.h"
+#include "tables/layout_match.h"
 #include "tables/layout_select.h"
 #include "tests/game/career_world.h"
 
@@ -321,6 +322,62 @@ TEST_F(LayoutFit, NewCareerPages) {
     gCareer.teamId = gSortedList[0];
     ExpectTextsInBoxes("nationality" + std::to_string(k + 1), DrawNewCareerScreen, boxes);
   }
+}
+
+}  // namespace
+
+namespace {
+
+Inside Match(MatchBox b) { return InsideOf(kMatchBoxes[b]); }
+
+// The player whose name the saves print longest.
+int16_t LongestNamedPlayer(KBitmapFont* font) {
+  int16_t best = 1;
+  int width = 0;
+  for (int16_t p = 1; p < kPlayerCount; ++p) {
+    const int w = font->MeasureWidth(FormatPlayerName(p), 0);
+    if (w > width) width = w, best = p;
+  }
+  return best;
+}
+
+TEST_F(LayoutFit, SavePanels) {
+  Enter(ScreenId::Match, 0);
+  gShooter = LongestNamedPlayer(small);
+  gCareer.prestigePoints = 9999;
+  gPrestigeLost = 8;
+  const std::vector<Inside> panel = {Match(kMatchSaveTopBand), Match(kMatchSaveBottomBand)};
+  const std::vector<Inside> result = {Match(kMatchSaveTopBand), Match(kMatchResultTopPlate),
+                                      Match(kMatchResultBottomPlate)};
+  for (int16_t shot = int16_t(ShotType::Counterattack); shot <= int16_t(ShotType::Penalty); ++shot) {
+    gPendingShot = shot;
+    const std::string name = std::to_string(shot);
+    for (int16_t phase = 0; phase <= 3; ++phase) {  // the hint, aiming, the flight, after it
+      gSavePhase = phase;
+      gSaveDifficulty = 99;
+      gArcadeDistance = 0;
+      ExpectTextsInBoxes("arcade" + name + "-" + std::to_string(phase), [] { RunArcadeSaveWithPointer(320, 240); },
+                         panel);
+    }
+    gSavePhase = 1;
+    gPrefs.arcadeSaves = 0;
+    ExpectTextsInBoxes("strategic" + name, RunStrategicSave,
+                       {Match(kMatchSaveTopBand), InsideOf(kMatchBoxes[kMatchStylePlate], 0, kMatchStyleLitStep),
+                        InsideOf(kMatchBoxes[kMatchStylePlate], 1, kMatchStyleLitStep),
+                        InsideOf(kMatchBoxes[kMatchStylePlate], 2, kMatchStyleLitStep)});
+  }
+  // The results, a save and a goal in each band of the Save Difficulty.
+  for (int16_t goal = 0; goal <= 1; ++goal)
+    for (int16_t difficulty : {10, 30, 60, 90}) {
+      gPrestigeStep = goal;
+      gSaveDifficulty = difficulty;
+      const std::string name = std::string(goal ? "goal" : "save") + std::to_string(difficulty);
+      gSavePhase = 4;
+      ExpectTextsInBoxes("arcade-" + name, [] { RunArcadeSaveWithPointer(320, 240); }, result);
+      gSavePhase = 2;
+      ExpectTextsInBoxes("strategic-" + name, RunStrategicSave, result);
+    }
+  gPendingShot = 0;
 }
 
 }  // namespace

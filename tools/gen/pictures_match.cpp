@@ -321,6 +321,9 @@ void DrawStyleBox(cairo_t* cr) {
 
 void DrawResultPicture(cairo_t* cr, const PictureRegion& picture, bool save) {
   const double ox = picture.left, oy = picture.top, w = picture.Width(), h = picture.Height();
+  // Both pictures show at the same screen place and share their boxes.
+  const CanvasRect top = OnPicture(kMatchBoxes[kMatchResultTopPlate], picture),
+                   lower = OnPicture(kMatchBoxes[kMatchResultBottomPlate], picture);
   cairo_save(cr);
   cairo_rectangle(cr, ox, oy, w, h);
   cairo_clip(cr);
@@ -343,10 +346,21 @@ void DrawResultPicture(cairo_t* cr, const PictureRegion& picture, bool save) {
   t.shadow = true;
   t.colour = save ? pal::kGlow : pal::kWhite;
   DrawText(cr, save ? "SAVE!" : "GOAL!", ox + 14, oy + 142, t);
-  FillRect(cr, ox + 4, oy + 150, w - 8, 38, Hex(0xC4CCDA));
+  // The label, when the save has one, lies on the light plate under the illustration: the plate is
+  // whole without it, with a rule closing the illustration above.
+  FillRect(cr, ox + 4, oy + 150, w - 8, 36, pal::kLightPlate);
+  FillRect(cr, ox + 4, lower.y, w - 8, 1, Hex(0x9AA8C4));
+  // A quiet ornament in the label's place, narrower than a label, so that the place reads as drawn
+  // whether a label covers it or not.
+  const PictureRegion& label = kMatchRegions[kMatchResultLabel];
+  const double labelTop = picture.PictureY(label.y), centreX = ox + w / 2, centreY = labelTop + label.Height() / 2.0;
+  FillRect(cr, centreX - 90, centreY, 70, 1, Hex(0x9AA8C4));
+  FillRect(cr, centreX + 20, centreY, 70, 1, Hex(0x9AA8C4));
+  DrawIcon(cr, Icon::NextMatch, centreX, centreY, 18, Hex(0x9AA8C4));
   FillRect(cr, ox, oy + 186, w, 41, pal::kLightPlate);
-  FillRect(cr, ox + 8, oy + 4, w - 16, 1, Hex(0x9AA8C4));
-  FillRect(cr, ox + 8, oy + 216, w - 16, 1, Hex(0x9AA8C4));
+  FillRect(cr, ox + 8, top.y, w - 16, 1, Hex(0x9AA8C4));
+  // The rules above and below the texts, each with rows of plate beside the texts' glyphs.
+  FillRect(cr, ox + 8, lower.y + lower.h - 1, w - 16, 1, Hex(0x9AA8C4));
   cairo_restore(cr);
 }
 
