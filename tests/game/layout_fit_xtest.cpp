@@ -18,6 +18,7 @@
 #include "screens_fixture.h"
 #include "tables/layout_main2.h"
 #include "tables/layout_match.h"
+#include "tables/layout_scenes.h"
 #include "tables/layout_select.h"
 #include "tests/game/career_world.h"
 
@@ -167,7 +168,7 @@ class LayoutFit : public ::testing::Test {
     gSmallFont = smallFont;
     gBigFont = bigFont;
     gBlinkTimer = KSystem::ReadClockMs();  // no blink flips between the two frames
-    gBlinkOn = 1;
+    gBlinkOn = blink;
     screens_fixture::BeginFrame();
     draw();
     Frame f = ReadFrame();
@@ -203,8 +204,10 @@ class LayoutFit : public ::testing::Test {
 
   static KDisplay* window;
   static KBitmapFont *small, *big, *clearSmall, *clearBig;
+  static uint8_t blink;  // the shared blink's state in the frames drawn
 };
 KDisplay* LayoutFit::window;
+uint8_t LayoutFit::blink = 1;
 KBitmapFont *LayoutFit::small, *LayoutFit::big, *LayoutFit::clearSmall, *LayoutFit::clearBig;
 
 Inside Main2(Main2Box b) { return InsideOf(kMain2Boxes[b]); }
@@ -378,6 +381,56 @@ TEST_F(LayoutFit, SavePanels) {
       ExpectTextsInBoxes("strategic-" + name, RunStrategicSave, result);
     }
   gPendingShot = 0;
+}
+
+}  // namespace
+
+namespace {
+
+Inside Scene(SceneBox b) { return InsideOf(kSceneBoxes[b]); }
+
+TEST_F(LayoutFit, SeasonEndReportAndCareerEnd) {
+  std::snprintf(gCareer.name, sizeof gCareer.name, "%s", "Maximilian Wolfenbuettel");
+  Enter(ScreenId::SeasonEnd, 0);
+  const std::vector<Inside> summary = {Scene(kSceneSummaryHelpBar), Scene(kSceneSummaryPanel)};
+  for (int16_t rank : {0, 4, 9, 30, 60, 120, 250, 600}) {
+    gCareer.worldRank = rank;
+    ExpectTextsInBoxes("summary" + std::to_string(rank), DrawSeasonEndScreen, summary);
+  }
+  const std::vector<Inside> offers = {Scene(kSceneOffersHelpBar),     Scene(kSceneManagerPanel),
+                                      Scene(kSceneManagerPlate),      Scene(kSceneOffersPanel),
+                                      Scene(kSceneKeepPlayingButton), Scene(kSceneAcceptOfferButton)};
+  gWeekFlag = 1;
+  for (int16_t relegated = 0; relegated <= 1; ++relegated)
+    for (int16_t coach : {0, 5, 10})
+      for (int16_t fame : {0, 60, 200}) {
+        gUserTeamRelegated = relegated;
+        gCareer.coachConsideration = coach;
+        gTeams[gCareer.teamId].fame = fame;
+        gCareer.contractYears = coach == 0 ? 0 : 30;
+        ExpectTextsInBoxes("offers" + std::to_string(relegated) + "-" + std::to_string(coach) + "-" +
+                               std::to_string(fame),
+                           DrawSeasonEndScreen, offers);
+      }
+  gUserTeamRelegated = 0;
+
+  // The report with its headline and between its blinks, after a league day.
+  Enter(ScreenId::MatchReport, 0);
+  gLeagueDay = 2;
+  for (int16_t rank : {0, 9, 99, 600})
+    for (uint8_t on : {1, 0}) {
+      gCareer.worldRank = rank;
+      blink = on;
+      ExpectTextsInBoxes("report" + std::to_string(rank) + "-" + std::to_string(on), DrawMatchReport,
+                         {Scene(kSceneReportCaption), Scene(kSceneReportStand)});
+    }
+  blink = 1;
+
+  Enter(ScreenId::CareerEnd, 0);
+  for (int16_t age : {30, 34, 40}) {
+    gCareer.age = age;
+    ExpectTextsInBoxes("careerend" + std::to_string(age), DrawCareerEndScreen, {Scene(kSceneCareerEndBand)});
+  }
 }
 
 }  // namespace

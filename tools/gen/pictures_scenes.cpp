@@ -112,10 +112,9 @@ bool DrawOffice(const std::string& gfxDir) {
   officeWall(0, 480);
   const CanvasRect offersBar = InPicture(kSceneOffersHelpBar);
   DrawHelpBar(cr, offersBar.x, offersBar.y, offersBar.w, offersBar.h);
-  // A window onto the stadium behind the manager's side.
+  // A window onto the stadium behind the manager's side: one pane, so that the view has no seam.
   DrawStadium(cr, 22, 34, 310, 250, Hex(0x0A1430), Hex(0x2A3E70));
   StrokeRect(cr, 20, 32, 314, 254, Hex(0x8A6A40));
-  FillRect(cr, 176, 32, 3, 254, Hex(0x8A6A40));
   for (SceneBox b : {kSceneOffersPanel, kSceneManagerPanel}) {
     const CanvasRect panel = InPicture(b);
     DrawPanel(cr, panel.x, panel.y, panel.w, panel.h, 8);
