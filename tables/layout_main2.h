@@ -48,6 +48,10 @@ enum Main2Box : int16_t {
   kMain2HelpPlate,
   kMain2TrainingBalancePlate,
   kMain2TrainingInfoPanel,
+  kMain2TrainingSlot,
+  kMain2TrainingListPlate,
+  kMain2TrainingCostPlate,
+  kMain2TrainingValuesPanel,
   kMain2StatsTitlePlate,
   kMain2StatsRowsPlate,
   kMain2ContractHeadingPlate,
@@ -64,6 +68,10 @@ inline constexpr PictureBox kMain2Boxes[] = {
     {"screen description plate", kMain2ContractHeader, 114, 62, 640, 129},    // kMain2HelpPlate
     {"Training Points Left plate", kMain2TrainingBackground, 296, 131, 630, 155},  // kMain2TrainingBalancePlate
     {"training description panel", kMain2TrainingBackground, 304, 156, 628, 319},  // kMain2TrainingInfoPanel
+    {"first training slot", kMain2TrainingBackground, 24, 165, 76, 217},     // kMain2TrainingSlot
+    {"training list plate", kMain2TrainingBackground, 19, 217, 250, 335},    // kMain2TrainingListPlate
+    {"first training cost plate", kMain2TrainingBackground, 27, 221, 53, 237},  // kMain2TrainingCostPlate
+    {"skill values panel", kMain2TrainingBackground, 304, 323, 630, 471},    // kMain2TrainingValuesPanel
     {"statistics view title plate", kMain2StatsBody, 60, 137, 346, 161},      // kMain2StatsTitlePlate
     {"statistics rows plate", kMain2StatsBody, 14, 162, 396, 474},            // kMain2StatsRowsPlate
     {"contract heading plate", kMain2ContractLeft, 8, 140, 350, 162},         // kMain2ContractHeadingPlate
@@ -74,6 +82,12 @@ inline constexpr PictureBox kMain2Boxes[] = {
     {"popup text plate", kMain2PopupBox, 166, 207, 474, 297},                 // kMain2PopupPlate
 };
 static_assert(std::size(kMain2Boxes) == kMain2BoxCount, "one row for every Main2Box");
+
+// The training plan's five slots side by side, the list's six rows one under the other.
+inline constexpr int kMain2TrainingSlots = 5;
+inline constexpr int16_t kMain2TrainingSlotStep = 50;
+inline constexpr int kMain2TrainingRows = 6;
+inline constexpr int16_t kMain2TrainingRowStep = 19;
 
 // The attitude rows' plates, one under the other.
 inline constexpr int16_t kMain2AttitudeRowStep = 30;

@@ -434,3 +434,24 @@ TEST_F(LayoutFit, SeasonEndReportAndCareerEnd) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LayoutFit, TrainingWithEachTrainingShown) {
+  std::vector<Inside> boxes = {Main2(kMain2HelpBar),           Main2(kMain2HelpPlate),
+                               Main2(kMain2TrainingBalancePlate), Main2(kMain2TrainingInfoPanel),
+                               Main2(kMain2TrainingListPlate),  Main2(kMain2TrainingValuesPanel)};
+  for (int s = 0; s < kMain2TrainingSlots; ++s) {
+    Inside slot = InsideOf(kMain2Boxes[kMain2TrainingSlot]);
+    slot.left += kMain2TrainingSlotStep * s, slot.right += kMain2TrainingSlotStep * s;
+    boxes.push_back(slot);
+  }
+  Enter(ScreenId::Training, 0);
+  const PictureBox& list = kMain2Boxes[kMain2TrainingListPlate];
+  for (int row = -1; row < kMain2TrainingRows; ++row) {  // the pointer off the list, then on each row
+    if (row >= 0) gMouseX = list.left + 40, gMouseY = list.top + 4 + kMain2TrainingRowStep * row;
+    ExpectTextsInBoxes("training" + std::to_string(row + 1), DrawTrainingScreen, boxes);
+  }
+}
+
+}  // namespace

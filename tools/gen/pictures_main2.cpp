@@ -49,14 +49,17 @@ void DrawTrainingBody(cairo_t* cr) {
   DrawPanel(cr, 10, 131, 274, 342, 8);
   DrawButton(cr, 41, 133, 100, 25, "Reset", Look::Unlit, 13, 6);
   DrawButton(cr, 161, 133, 100, 25, "Done", Look::Unlit, 13, 6);
-  for (int s = 0; s < 5; ++s) {
-    FillRect(cr, 24 + 50 * s, 165, 52, 52, pal::kRim, 0.7);
-    FillRect(cr, 26 + 50 * s, 167, 48, 48, Hex(0x050A16));
+  CanvasRect slot = InPicture(kMain2TrainingSlot);
+  for (int s = 0; s < kMain2TrainingSlots; ++s, slot.x += kMain2TrainingSlotStep) {
+    FillRect(cr, slot.x, slot.y, slot.w, slot.h, pal::kRim, 0.7);
+    FillRect(cr, slot.x + 2, slot.y + 2, slot.w - 4, slot.h - 4, Hex(0x050A16));
   }
-  DrawPlate(cr, 19, 217, 231, 116, PlateTone::Dark, 3);
-  for (int r = 0; r < 6; ++r) {
-    if (r % 2 == 1) FillRect(cr, 21, 220 + 19 * r, 227, 19, Hex(0x1A2850), 0.8);
-    DrawPlate(cr, 27, 221 + 19 * r, 26, 16, PlateTone::Dark, 3);
+  const CanvasRect list = InPicture(kMain2TrainingListPlate);
+  DrawPlate(cr, list, PlateTone::Dark, 3);
+  CanvasRect cost = InPicture(kMain2TrainingCostPlate);
+  for (int r = 0; r < kMain2TrainingRows; ++r, cost.y += kMain2TrainingRowStep) {
+    if (r % 2 == 1) FillRect(cr, list.x + 2, list.y + 3 + kMain2TrainingRowStep * r, list.w - 4, 19, Hex(0x1A2850), 0.8);
+    DrawPlate(cr, cost, PlateTone::Dark, 3);
   }
   DrawButton(cr, 250, 220, 25, 113, "", Look::Unlit, 12, 6);
   cairo_save(cr);
@@ -67,13 +70,16 @@ void DrawTrainingBody(cairo_t* cr) {
   clear.colour = pal::kSecondary;
   DrawText(cr, "CLEAR", 0, 4.5, clear, Align::Centre);
   cairo_restore(cr);
-  FillRect(cr, 23, 333, 254, 129, pal::kRim, 0.7);
+  // The picture's frame, its top rim one row, shared with the list plate's bottom rim: the list's last
+  // name needs the plate's rows down to there.
+  FillRect(cr, 23, 334, 254, 128, pal::kRim, 0.7);
   FillRect(cr, 25, 335, 250, 125, Hex(0x050A16));
   DrawIcon(cr, Icon::Training, 150, 397, 70, pal::kRim, 0.4);
   DrawPlate(cr, InPicture(kMain2TrainingBalancePlate), PlateTone::Dark, 4);
   const CanvasRect info = InPicture(kMain2TrainingInfoPanel);
   DrawPanel(cr, info.x, info.y, info.w, info.h, 8);
-  DrawPanel(cr, 304, 323, 326, 148, 8);
+  const CanvasRect values = InPicture(kMain2TrainingValuesPanel);
+  DrawPanel(cr, values.x, values.y, values.w, values.h, 8);
   DrawSeparator(cr, 312, 342, 310);
   for (int k = 0; k < 5; ++k) {
     FillRect(cr, 409, 347 + 25 * k, 108, 17, pal::kRim, 0.4);
