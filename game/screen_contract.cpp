@@ -4,12 +4,13 @@
 #include <iterator>
 
 #include "game/game.h"
+#include "tables/layout_main.h"
 #include "tables/layout_main2.h"
 
 namespace {
 
 constexpr HotspotRow kContractHotspots[] = {
-    {1, 818, 99, 92, 90, 5, 29, 1, 1, 3},      // back
+    HotspotRowOf(1, kMainRegions[kMainBackLit], 1, 1, 3),      // back
     HotspotRowOf(2, kMain2Regions[kMain2ContractTabLit], 1, 1, 5),   // contract tab
     HotspotRowOf(3, kMain2Regions[kMain2CoachTalkTabLit], 1, 1, 5),  // coach-talk tab
 };
@@ -152,7 +153,7 @@ void DrawContractScreen() {
   gMouseY = KControls::ReadPointerY();
   for (Main2Region r : {kMain2ContractHeader, kMain2ContractLeft, kMain2ContractRight})
     PaintSlotRegion(5, kMain2Regions[r]);
-  PaintSlot(3, 640, 401, 924, 435, 115, 26);
+  PaintSlotRegion(3, kMainRegions[kMainContractTitle]);
   for (int16_t id = kBack; id <= kTalkTabButton; ++id) DrawFadedHotspot(id, 0.3f);
   if (KBitmapFont* font = gSmallFont) {
     const TextPlace& help = Place(kMain2HelpText);

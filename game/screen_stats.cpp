@@ -6,12 +6,13 @@
 #include <span>
 
 #include "game/game.h"
+#include "tables/layout_main.h"
 #include "tables/layout_main2.h"
 
 namespace {
 
 constexpr HotspotRow kStatsHotspots[] = {
-    {1, 818, 99, 92, 90, 5, 29, 1, 1, 3},      // back
+    HotspotRowOf(1, kMainRegions[kMainBackLit], 1, 1, 3),      // back
     {2, 893, 691, 90, 90, 417, 184, 1, 1, 3},  // view 1
     {3, 893, 781, 90, 90, 537, 184, 1, 1, 3},  // view 2
     {4, 893, 871, 90, 90, 417, 284, 1, 1, 3},  // view 3
@@ -87,7 +88,7 @@ void DrawHeadings(std::span<const Heading> headings, int y) {
 void DrawFrame() {
   PaintSlotRegion(5, kMain2Regions[kMain2StatsHeader]);
   PaintSlotRegion(5, kMain2Regions[kMain2StatsBody]);
-  if (KGraphic* main = gPictureSlots[3].picture) main->PaintRegion(640, 361, 950, 401, 115, 26, 0, 0);
+  PaintSlotRegion(3, kMainRegions[kMainStatisticsTitle]);
   for (int16_t id = kBack; id <= kLastView; ++id) DrawFadedHotspot(id, 0.3f);
   if (!gSmallFont) return;
   const TextPlace& help = kMain2Texts[kMain2HelpText];

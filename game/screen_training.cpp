@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "game/game.h"
+#include "tables/layout_main.h"
 #include "tables/layout_main2.h"
 
 TrainingType gTrainingPlan[kTrainingPlanSize];
@@ -13,7 +14,7 @@ float gTrainingGains[kTrainingGainCount];
 namespace {
 
 constexpr HotspotRow kTrainingHotspots[] = {
-    {1, 818, 99, 92, 90, 5, 29, 1, 1, 3},       // back
+    HotspotRowOf(1, kMainRegions[kMainBackLit], 1, 1, 3),       // back
     {2, 643, 941, 100, 25, 161, 133, 1, 1, 3},  // apply the plan
     {3, 743, 941, 100, 25, 41, 133, 1, 1, 3},   // reset the plan
     {4, 989, 211, 25, 113, 250, 220, 1, 1, 3},  // clear the selected training slot
@@ -225,7 +226,7 @@ void DrawTrainingScreen() {
       if (cost <= gTrainingPointsLeft) KGraphic::ChooseTint(1, 1, 0, 1);
       gSmallFont->PrintNumberCentered(cost, 30, 50, 224 + 19 * r, 0);
     }
-  PaintMain(640, 321, 921, 361, 115, 26);
+  PaintSlotRegion(3, kMainRegions[kMainTrainingTitle]);
 
   if (gSmallFont) {
     char text[256];
