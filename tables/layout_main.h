@@ -63,14 +63,14 @@ enum MainBox : int16_t {
 
 inline constexpr PictureBox kMainBoxes[] = {
     {"quick-help bar", kMainBackground, 0, 0, 640, 21},                     // kMainHelpBar
-    {"name and team plate", kMainBackground, 12, 302, 318, 348},            // kMainNamePlate
-    {"Prestige Points plate", kMainBackground, 12, 354, 158, 402},          // kMainPrestigePlate
-    {"Training Points plate", kMainBackground, 166, 354, 318, 402},         // kMainTrainingPointsPlate
+    {"name and team plate", kMainBackground, 12, 302, 318, 350},            // kMainNamePlate
+    {"Prestige Points plate", kMainBackground, 12, 354, 158, 405},          // kMainPrestigePlate
+    {"Training Points plate", kMainBackground, 166, 354, 318, 405},         // kMainTrainingPointsPlate
     {"world ranking plate", kMainBackground, 12, 412, 318, 438},            // kMainRankPlate
     {"league day plate", kMainBackground, 12, 443, 318, 469},               // kMainDayPlate
     {"condition word plate", kMainBackground, 538, 413, 622, 434},          // kMainConditionPlate
     {"options quick-help bar", kMainOptionsBackground, 0, 0, 640, 22},      // kMainOptionsHelpBar
-    {"savegame slot panel", kMainOptionsBackground, 128, 30, 420, 426},     // kMainSlotPanel
-    {"savegame slot plate", kMainOptionsBackground, 137, 79, 415, 419},     // kMainSlotPlate
+    {"savegame slot panel", kMainOptionsBackground, 128, 30, 420, 438},     // kMainSlotPanel
+    {"savegame slot plate", kMainOptionsBackground, 137, 79, 415, 433},     // kMainSlotPlate
 };
 static_assert(std::size(kMainBoxes) == kMainBoxCount, "one row for every MainBox");

@@ -16,6 +16,7 @@
 
 #include "game/game.h"
 #include "screens_fixture.h"
+#include "tables/layout_main.h"
 #include "tables/layout_main2.h"
 #include "tables/layout_match.h"
 #include "tables/layout_scenes.h"
@@ -452,6 +453,35 @@ TEST_F(LayoutFit, TrainingWithEachTrainingShown) {
     if (row >= 0) gMouseX = list.left + 40, gMouseY = list.top + 4 + kMain2TrainingRowStep * row;
     ExpectTextsInBoxes("training" + std::to_string(row + 1), DrawTrainingScreen, boxes);
   }
+}
+
+}  // namespace
+
+namespace {
+
+Inside Main(MainBox b) { return InsideOf(kMainBoxes[b]); }
+
+TEST_F(LayoutFit, MainAndOptionsScreens) {
+  std::snprintf(gCareer.name, sizeof gCareer.name, "%s", "Maximilian Wolfenbuettel");
+  gCareer.age = 40;
+  gCareer.prestigePoints = 9999;
+  gCareer.trainingPoints = 999;
+  Enter(ScreenId::Main, 0);
+  gPlayers[0].worldRank = 999;
+  const std::vector<Inside> main = {Main(kMainHelpBar),  Main(kMainNamePlate), Main(kMainPrestigePlate),
+                                    Main(kMainTrainingPointsPlate), Main(kMainRankPlate), Main(kMainDayPlate),
+                                    Main(kMainConditionPlate)};
+  for (int16_t condition : {0, 20, 40, 60, 80, 100}) {  // each condition word
+    gCareer.condition = condition;
+    ExpectTextsInBoxes("main" + std::to_string(condition), DrawMainScreen, main);
+  }
+  // The options with every slot holding the longest label a save writes.
+  Enter(ScreenId::Options, 0);
+  gSaveTime.local.tm_mday = 30, gSaveTime.local.tm_hour = 23, gSaveTime.local.tm_year = 8099;
+  FormatSaveLabel();
+  for (auto& label : gSlotLabels) std::snprintf(label, sizeof label, "%.254s", gCareer.saveLabel);
+  ExpectTextsInBoxes("options", DrawOptionsScreen,
+                     {Main(kMainOptionsHelpBar), Main(kMainSlotPanel), Main(kMainSlotPlate)});
 }
 
 }  // namespace
