@@ -54,6 +54,10 @@ inline constexpr int kMatchStyleCount = 3;
 inline constexpr int16_t kMatchStyleLitStep = 60;  // in the picture and on the screen alike
 
 enum MatchBox : int16_t {
+  kMatchScoreboard,
+  kMatchHomePanel,
+  kMatchAwayPanel,
+  kMatchCommentaryPlate,
   kMatchSaveTopBand,
   kMatchSaveBottomBand,
   kMatchResultTopPlate,
@@ -63,6 +67,10 @@ enum MatchBox : int16_t {
 };
 
 inline constexpr PictureBox kMatchBoxes[] = {
+    {"scoreboard band", kMatchBackground, 0, 0, 640, 71},                    // kMatchScoreboard
+    {"home line-up panel", kMatchBackground, 20, 76, 318, 388},              // kMatchHomePanel
+    {"away line-up panel", kMatchBackground, 321, 76, 619, 388},             // kMatchAwayPanel
+    {"commentary plate", kMatchBackground, 18, 394, 622, 446},               // kMatchCommentaryPlate
     {"save panel's top band", kMatchSavePanel, 120, 100, 520, 147},          // kMatchSaveTopBand
     {"save panel's bottom band", kMatchSavePanel, 120, 352, 520, 380},       // kMatchSaveBottomBand
     {"result picture's top plate", kMatchSavePicture, 187, 133, 455, 152},   // kMatchResultTopPlate

@@ -345,6 +345,21 @@ int16_t LongestNamedPlayer(KBitmapFont* font) {
   return best;
 }
 
+TEST_F(LayoutFit, MatchScreen) {
+  Enter(ScreenId::Match, 0);
+  ASSERT_GT(gHomeTeam, 0) << "no match was set up";
+  gMatchSpeed = int16_t(MatchSpeed::Paused);  // the clock stands: the frame only draws
+  gHomeScore = 10, gAwayScore = 10, gSubScreen = 90;
+  gHomeTeam = gCareer.teamId;  // the longest name on both sides
+  gAwayTeam = gCareer.teamId;
+  std::snprintf(gTextBuffer, kSaveTextLimit, "%s",
+                "Nakhmanovich M. runs down the wing, crosses into the box and the ball flies just wide of the "
+                "far post after a deflection.");
+  ExpectTextsInBoxes("match", DrawMatchScreen,
+                     {Match(kMatchScoreboard), Match(kMatchHomePanel), Match(kMatchAwayPanel),
+                      Match(kMatchCommentaryPlate)});
+}
+
 TEST_F(LayoutFit, SavePanels) {
   Enter(ScreenId::Match, 0);
   gShooter = LongestNamedPlayer(small);

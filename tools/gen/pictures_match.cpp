@@ -96,13 +96,14 @@ void DrawBackground(cairo_t* cr) {
   FillRect(cr, 300, 42, 35, 1, pal::kRim, 0.8);
   // The two line-up panels: a heading strip and a dark field the program fills with rows.
   for (int side = 0; side < 2; ++side) {
-    const double x = side == 0 ? 50 : 351;
-    DrawPanel(cr, x - 30, 76, 298, 312, 6);
+    const CanvasRect panel = InPicture(side == 0 ? kMatchHomePanel : kMatchAwayPanel);
+    const double x = panel.x + 30;  // where the panel's "Sh." column ends
+    DrawPanel(cr, panel.x, panel.y, panel.w, panel.h, 6);
     FillRect(cr, x - 24, 79, 285, 16, Hex(0x0A1226));
     DrawLineupHeadings(cr, x);
   }
   // Commentary plate and the button bar.
-  DrawPlate(cr, 18, 394, 604, 52, PlateTone::Dark, 5);
+  DrawPlate(cr, InPicture(kMatchCommentaryPlate), PlateTone::Dark, 5);
   FillVertical(cr, 0, 447, 640, 33, Hex(0x14213D), pal::kNight);
   FillRect(cr, 0, 447, 640, 1, pal::kRim, 0.6);
   for (const SpeedButton& b : kSpeedButtons) DrawSpeedButton(cr, b, Region(b.lit).x, Region(b.lit).y, Look::Unlit);
