@@ -16,6 +16,7 @@
 
 #include "game/game.h"
 #include "screens_fixture.h"
+#include "tables/layout_launcher.h"
 #include "tables/layout_main.h"
 #include "tables/layout_main2.h"
 #include "tables/layout_match.h"
@@ -142,7 +143,7 @@ class LayoutFit : public ::testing::Test {
   static void LoadPictures() {
     const std::pair<int16_t, const char*> slots[] = {{2, "select.jpg"}, {3, "main.jpg"},   {4, "gface3.jpg"},
                                                      {5, "main2.jpg"},  {6, "match.jpg"},  {9, "tv.jpg"},
-                                                     {10, "office.jpg"}, {12, "endofcareer.jpg"}};
+                                                     {10, "office.jpg"}, {12, "endofcareer.jpg"}, {0, "launcher.png"}};
     for (auto [slot, file] : slots) {
       PictureSlot& s = gPictureSlots[slot];
       if (s.picture && s.picture->PictureWidth() > 0) continue;
@@ -170,6 +171,7 @@ class LayoutFit : public ::testing::Test {
     gBigFont = bigFont;
     gBlinkTimer = KSystem::ReadClockMs();  // no blink flips between the two frames
     gBlinkOn = blink;
+    DropUnderlay();  // a page's kept first layers would show the other frame's texts
     screens_fixture::BeginFrame();
     draw();
     Frame f = ReadFrame();
@@ -497,6 +499,20 @@ TEST_F(LayoutFit, MainAndOptionsScreens) {
   for (auto& label : gSlotLabels) std::snprintf(label, sizeof label, "%.254s", gCareer.saveLabel);
   ExpectTextsInBoxes("options", DrawOptionsScreen,
                      {Main(kMainOptionsHelpBar), Main(kMainSlotPanel), Main(kMainSlotPlate)});
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LayoutFit, LauncherWithEachHelpLine) {
+  Enter(ScreenId::Launcher, 0);
+  for (int16_t hovered : {0, 1, 3, 5}) {
+    gHoveredHotspot = hovered;
+    ExpectTextsInBoxes("launcher" + std::to_string(hovered), DrawLauncherScreen,
+                       {InsideOf(kLauncherBoxes[kLauncherPanel])});
+  }
+  gHoveredHotspot = 0;
 }
 
 }  // namespace
