@@ -21,6 +21,7 @@
 #include <span>
 
 #include "engine/engine.h"
+#include "tables/layout.h"
 #include "tables/name_files.h"
 
 // =================================================================================================
@@ -625,6 +626,11 @@ constexpr bool IdsRunFromOne(std::span<const HotspotRow> rows) {
     if (rows[i].id != int16_t(i + 1)) return false;
   return true;
 }
+// A row whose lit image is a region of a picture's layout table, drawn where that region goes.
+constexpr HotspotRow HotspotRowOf(int16_t id, const PictureRegion& lit, int16_t enabled, int16_t highlight,
+                                  int16_t slot) {
+  return {id, lit.left, lit.top, lit.Width(), lit.Height(), lit.x, lit.y, enabled, highlight, slot};
+}
 // Sets every hotspot's enabled field to -1; the other fields stay.
 void DisableAllHotspots();
 // Stores the left button in gLeftClick, then draws the hovered hotspot's lit image (opaque) when it is
@@ -651,6 +657,9 @@ bool LoadPictureIntoSlot(int16_t slot, const char* fileName, int16_t parameter);
 // Draws the slot's cell at x, y: mode 1 opaque, 2 blended, 3 rotated (degrees), zoomed and faded;
 // other modes and free slots draw nothing.
 void DrawPictureSlot(int16_t slot, int16_t x, int16_t y, int16_t mode, int16_t angle, float zoom, float alpha);
+// Draws a region of a picture's layout table from the slot's picture, opaque, at its screen place
+// shifted by dx, dy; a free slot draws nothing.
+void PaintSlotRegion(int16_t slot, const PictureRegion& region, int16_t dx = 0, int16_t dy = 0);
 // Deletes the slot's picture, if any, and marks it free.
 void FreePictureSlot(int16_t slot);
 void FreeAllPictureSlots();
@@ -945,6 +954,8 @@ int16_t SaveResultLabelTop(SaveMode mode, int16_t prestigeStep, int16_t saveDiff
 int16_t ShooterSkill();
 // A source rectangle of the match picture (slot 6) drawn opaque at x, y; nothing without the picture.
 void PaintMatchRegion(float left, float top, float right, float bottom, int16_t x, int16_t y);
+// The same for a region of the match picture's layout table, at its place.
+void PaintMatchRegion(const PictureRegion& region);
 // A line of the saves' panels in the small font, centred between x 0 and 640; white, or black.
 void PrintCentredSmall(const char* text, int32_t y, bool black);
 constexpr int kSaveTextLimit = 129;  // a save's commentary holds at most 128 characters

@@ -12,6 +12,7 @@
 #include <cstdio>
 
 #include "game/game.h"
+#include "tables/layout_match.h"
 
 int16_t gArcadeDistance;
 int16_t gBallX;
@@ -43,21 +44,7 @@ constexpr int16_t kCaughtBelow = 28;         // a distance below this is a save
 constexpr int16_t kBallDrawDx = 125, kBallDrawDy = 130;
 constexpr int16_t kGlovesMeetDx = 115, kGlovesMeetDy = 120;
 
-// The shot's picture in the match picture, by ShotType (entry 0 unused).
-struct SourcePoint {
-  int16_t x, y;
-};
-constexpr SourcePoint kShotPictures[] = {
-    {0, 0},      // None
-    {640, 33},   // Counterattack
-    {820, 33},   // FreeKick
-    {640, 168},  // SideAttack
-    {820, 168},  // CornerHeader
-    {640, 303},  // LongShot
-    {820, 303},  // Penalty
-};
-static_assert(sizeof kShotPictures / sizeof kShotPictures[0] == size_t(ShotType::Penalty) + 1,
-              "one picture for every ShotType");
+static_assert(kMatchShotPictureCount == int(ShotType::Penalty), "one shot picture for every ShotType");
 
 // The ball's flight by game difficulty (Easy, Medium, Hard): its zoom falls and its opacity rises per
 // step, and the flight counter falls by the difficulty's extra.
@@ -208,13 +195,16 @@ void DrawAccuracy(int32_t y, bool black) {
 }
 
 void DrawHint() {
-  PaintMatchRegion(400, 480, 608, 667, 218, 149);
+  PaintMatchRegion(kMatchRegions[kMatchHintFrame]);
   PrintCentredSmall("Remember that the gloves' speed depends on your", 110, false);
   PrintCentredSmall("skills, if they're high you'll move faster.", 130, false);
   if (gBlinkOn) PrintCentredSmall("Press Mouse To Continue", 360, false);
   if (IsShotType(gPendingShot)) {
-    const SourcePoint& p = kShotPictures[gPendingShot];
-    PaintMatchRegion(p.x, p.y, float(p.x + 180), float(p.y + 135), 232, 161);
+    // The pictures two to a row, in ShotType order.
+    const PictureRegion& first = kMatchRegions[kMatchShotPicture];
+    const int k = gPendingShot - int16_t(ShotType::Counterattack);
+    const float x = float(first.left + first.Width() * (k % 2)), y = float(first.top + first.Height() * (k / 2));
+    PaintMatchRegion(x, y, x + first.Width(), y + first.Height(), first.x, first.y);
   }
 }
 
@@ -345,7 +335,7 @@ void RunArcadeSaveWithPointer(int16_t pointerX, int16_t pointerY) {
   // The frame shows the phase it ends in: the after-flight from the frame the ball lands, the result
   // from the frame of the outcome.
   KGraphic::ChooseTint(1.0f, 1.0f, 1.0f, 1.0f);
-  PaintMatchRegion(0, 480, 400, 760, 120, 100);
+  PaintMatchRegion(kMatchRegions[kMatchSavePanel]);
   DrawPhase(gSavePhase);
 }
 

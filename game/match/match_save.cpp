@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "game/game.h"
+#include "tables/layout_match.h"
 
 int16_t gSaveDifficulty;
 int16_t gPrestigeStep;
@@ -35,6 +36,8 @@ void PaintMatchRegion(float left, float top, float right, float bottom, int16_t 
   if (KGraphic* picture = gPictureSlots[kMatchPictureSlot].picture)
     picture->PaintRegion(left, top, right, bottom, x, y, 0, 0);
 }
+
+void PaintMatchRegion(const PictureRegion& region) { PaintSlotRegion(kMatchPictureSlot, region); }
 
 void PrintCentredSmall(const char* text, int32_t y, bool black) {
   if (!gSmallFont) return;
@@ -101,10 +104,10 @@ void DrawSaveResultPanel(SaveMode mode) {
   if (gBlinkOn) PrintCentredSmall("Press Mouse To Continue", 114, false);
   int16_t k = SaveBand(gSaveDifficulty);
   if (gPrestigeStep <= 0) {
-    PaintMatchRegion(0, 760, 268, 987, 187, 129);
+    PaintMatchRegion(kMatchRegions[kMatchSavePicture]);
     std::snprintf(line, sizeof line, "Prestige Points Gained %d", 2 * k + 1);
   } else {
-    PaintMatchRegion(268, 760, 536, 987, 187, 129);
+    PaintMatchRegion(kMatchRegions[kMatchGoalPicture]);
     std::snprintf(line, sizeof line, "Prestige Points Lost %d", gPrestigeLost);
   }
   PrintCentredSmall(line, 317, true);
@@ -112,7 +115,8 @@ void DrawSaveResultPanel(SaveMode mode) {
   PrintCentredSmall(line, 331, true);
 
   int16_t top = SaveResultLabelTop(mode, gPrestigeStep, gSaveDifficulty);
-  if (top >= 0) PaintMatchRegion(608, float(top), 830, float(top + 30), 210, 283);
+  const PictureRegion& label = kMatchRegions[kMatchResultLabel];
+  if (top >= 0) PaintMatchRegion(label.left, float(top), label.right, float(top + label.Height()), label.x, label.y);
 }
 
 int16_t SaveResultLabelTop(SaveMode mode, int16_t prestigeStep, int16_t saveDifficulty) {
@@ -120,7 +124,8 @@ int16_t SaveResultLabelTop(SaveMode mode, int16_t prestigeStep, int16_t saveDiff
   // strategic save shows none for band 0). Band 3 has no label.
   if (saveDifficulty >= 75) return -1;
   int16_t k = SaveBand(saveDifficulty);
-  if (prestigeStep <= 0) return int16_t(502 + 30 * k);
-  if (mode == SaveMode::Arcade) return int16_t(592 + 30 * k);
-  return k > 0 ? int16_t(562 + 30 * k) : int16_t(-1);
+  constexpr int16_t kFirst = kMatchRegions[kMatchResultLabel].top, kStep = kMatchResultLabelStep;
+  if (prestigeStep <= 0) return int16_t(kFirst + kStep * k);
+  if (mode == SaveMode::Arcade) return int16_t(kFirst + kStep * (3 + k));
+  return k > 0 ? int16_t(kFirst + kStep * (2 + k)) : int16_t(-1);
 }

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "game/game.h"
+#include "tables/layout_match.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ int16_t KeeperSkillFor(ShotType type) {
 
 void DrawStyleBox() {
   char line[128];
-  PaintMatchRegion(536, 682, 824, 879, 177, 148);
+  PaintMatchRegion(kMatchRegions[kMatchStyleBox]);
   PrintCentredSmall("Select your saving style for this shot", 130, false);
   const char* format =
       gPendingShot == int16_t(ShotType::CornerHeader) ? "Opponent: %s heading skill %d" : "Opponent: %s shooting skill %d";
@@ -114,7 +115,7 @@ void RunStrategicSave() {
     gSavePhase = 1;
   }
   KGraphic::ChooseTint(1.0f, 1.0f, 1.0f, 1.0f);
-  PaintMatchRegion(0, 480, 400, 760, 120, 100);
+  PaintMatchRegion(kMatchRegions[kMatchSavePanel]);
   if (gSavePhase == 1)
     DrawStyleBox();
   else

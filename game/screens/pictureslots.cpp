@@ -40,6 +40,12 @@ void DrawPictureSlot(int16_t slot, int16_t x, int16_t y, int16_t mode, int16_t a
   }
 }
 
+void PaintSlotRegion(int16_t slot, const PictureRegion& region, int16_t dx, int16_t dy) {
+  if (slot < 0 || slot >= kPictureSlotCount || !gPictureSlots[slot].picture) return;
+  gPictureSlots[slot].picture->PaintRegion(region.left, region.top, region.right, region.bottom,
+                                           int16_t(region.x + dx), int16_t(region.y + dy), 0, 0);
+}
+
 void FreePictureSlot(int16_t slot) {
   if (slot < 0 || slot >= kPictureSlotCount) return;
   if (gPictureSlots[slot].picture) DropUnderlay();

@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "game/game.h"
+#include "tables/layout_main2.h"
 
 namespace {
 
@@ -95,13 +96,17 @@ void FormatPopup(char* title, size_t titleSize, char* text, size_t textSize) {
 }
 
 void DrawPopup() {
-  KGraphic::PaintFilledRect(165, 185, 485, 305, 0, 0, 0, 0.4f);  // the shadow, 5 pixels right and down
-  if (KGraphic* box = gPictureSlots[5].picture) box->PaintRegion(270, 904, 590, 1024, 160, 180, 0, 0);
+  const PictureRegion& box = kMain2Regions[kMain2PopupBox];
+  constexpr int16_t kShadow = 5;  // pixels right and down
+  KGraphic::PaintFilledRect(box.x + kShadow, box.y + kShadow, box.x + box.Width() + kShadow,
+                            box.y + box.Height() + kShadow, 0, 0, 0, 0.4f);
+  PaintSlotRegion(5, box);
   // The values are read every frame, so the popup shows them as they are now.
   char title[kPopupTitleChars + 1];
   char text[kPopupTextChars + 1];
   FormatPopup(title, sizeof title, text, sizeof text);
   if (!gSmallFont) return;
-  gSmallFont->PrintCentered(title, 0, 640, 188, 0);
-  gSmallFont->PrintWrapped(text, 170, 465, 210, KTextAlign::Left, 0, 3);
+  const TextPlace &titleAt = kMain2Texts[kMain2PopupTitleText], &textAt = kMain2Texts[kMain2PopupText];
+  gSmallFont->PrintCentered(title, titleAt.left, titleAt.right, titleAt.y, 0);
+  gSmallFont->PrintWrapped(text, textAt.left, textAt.right, textAt.y, KTextAlign::Left, 0, 3);
 }

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "game/game.h"
+#include "tables/layout_scenes.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ void FormatCareerEndText(char* out, size_t size) {
 void EnterCareerEndScreen() { LoadPictureIntoSlot(kCareerEndSlot, "gfx\\endofcareer.jpg", 0); }
 
 void DrawCareerEndScreen() {
-  if (KGraphic* picture = gPictureSlots[kCareerEndSlot].picture) picture->PaintRegion(0, 0, 640, 480, 0, 0, 0, 0);
+  PaintSlotRegion(kCareerEndSlot, kSceneRegions[kSceneCareerEnd]);
   if (!gSmallFont) return;
   char text[256];
   FormatCareerEndText(text, sizeof text);

@@ -4,13 +4,15 @@
 #include <iterator>
 
 #include "game/game.h"
+#include "tables/layout_main.h"
+#include "tables/layout_main2.h"
 
 namespace {
 
 constexpr HotspotRow kContractHotspots[] = {
-    {1, 818, 99, 92, 90, 5, 29, 1, 1, 3},      // back
-    {2, 90, 922, 90, 90, 387, 383, 1, 1, 5},   // contract tab
-    {3, 180, 832, 90, 90, 527, 383, 1, 1, 5},  // coach-talk tab
+    HotspotRowOf(1, kMainRegions[kMainBackLit], 1, 1, 3),      // back
+    HotspotRowOf(2, kMain2Regions[kMain2ContractTabLit], 1, 1, 5),   // contract tab
+    HotspotRowOf(3, kMain2Regions[kMain2CoachTalkTabLit], 1, 1, 5),  // coach-talk tab
 };
 static_assert(std::size(kContractHotspots) == 3 && IdsRunFromOne(kContractHotspots), "contract: ids 1..3");
 
@@ -69,40 +71,49 @@ void PaintSlot(int16_t slot, float sx1, float sy1, float sx2, float sy2, int16_t
   if (KGraphic* picture = gPictureSlots[slot].picture) picture->PaintRegion(sx1, sy1, sx2, sy2, x, y, 0, 0);
 }
 
+// The print limits and first row of a text of this screen.
+const TextPlace& Place(Main2Text t) { return kMain2Texts[t]; }
+
 void DrawContractTab(KBitmapFont* font) {
-  PaintSlot(5, 640, 700, 990, 890, 4, 276);
+  PaintSlotRegion(5, kMain2Regions[kMain2AttitudePanel]);
   const TeamRecord& team = gTeams[IsTeamId(gCareer.teamId) ? gCareer.teamId : 0];
   char with[128], expiry[128];
   std::snprintf(with, sizeof with, "Your contract with %.*s", int(sizeof team.name), team.name);
   std::snprintf(expiry, sizeof expiry, "will expire in %d years", int(gCareer.contractYears));
-  font->PrintCentered("Your Current Contract Details", 5, 340, 145, 0);
-  font->PrintCentered(with, 15, 340, 175, 0);
-  font->PrintCentered(expiry, 15, 340, 190, 0);
-  font->PrintCentered("Choose your current attitude", 15, 340, 285, 0);
+  const TextPlace &heading = Place(kMain2ContractHeadingText), &withAt = Place(kMain2ContractWithText),
+                  &expiryAt = Place(kMain2ContractExpiryText), &choose = Place(kMain2AttitudeHeadingText);
+  font->PrintCentered("Your Current Contract Details", heading.left, heading.right, heading.y, 0);
+  font->PrintCentered(with, withAt.left, withAt.right, withAt.y, 0);
+  font->PrintCentered(expiry, expiryAt.left, expiryAt.right, expiryAt.y, 0);
+  font->PrintCentered("Choose your current attitude", choose.left, choose.right, choose.y, 0);
+  const TextPlace& row = Place(kMain2AttitudeRowText);
   for (int k = 0; k < kAttitudeCount; ++k) {
     // A row without a rectangle prints at this colour; a rectangle leaves the colour opaque white.
     KGraphic::ChooseTint(1, 1, 1, 0.8f);
     float top = float(314 + 30 * k), bottom = float(334 + 30 * k);
     if (k == gCareer.attitude) KGraphic::PaintFilledRect(19, top, 337, bottom, 0, 0, 0.8f, 0.8f);
     if (k == gSelection) KGraphic::PaintFilledRect(19, top, 337, bottom, 0, 0.8f, 0, 0.6f);
-    font->PrintCentered(kAttitudeTexts[k], 15, 340, 318 + 30 * k, 0);
+    font->PrintCentered(kAttitudeTexts[k], row.left, row.right, row.y + kMain2AttitudeRowStep * k, 0);
   }
+  const TextPlace& help = Place(kMain2AttitudeHelpText);
   font->PrintWrapped(
       "Select your general attitude clicking below. If you choose to leave, at end of this season your manager "
       "will look for other teams interested in you.",
-      15, 340, 225, KTextAlign::Left, 0, 1);
+      help.left, help.right, help.y, KTextAlign::Left, 0, 1);
 }
 
 void DrawTalkTab(KBitmapFont* font) {
-  font->PrintCentered("Talk with your Coach", 5, 340, 145, 0);
-  font->PrintWrapped(CoachOpinion(), 15, 340, 175, KTextAlign::Left, 0, 2);
+  const TextPlace &heading = Place(kMain2ContractHeadingText), &opinion = Place(kMain2CoachOpinionText);
+  const TextPlace &costHeading = Place(kMain2TalkCostHeading), &gainHeading = Place(kMain2TalkGainHeading);
+  font->PrintCentered("Talk with your Coach", heading.left, heading.right, heading.y, 0);
+  font->PrintWrapped(CoachOpinion(), opinion.left, opinion.right, opinion.y, KTextAlign::Left, 0, 2);
   for (int k = 0; k < kTalkCount; ++k) {
     float top = float(266 + 18 * k);
     KGraphic::PaintFilledRect(17, top, 342, top + 20, 0, 0, 0, 0.8f);
     KGraphic::PaintFilledRect(19, top + 2, 340, top + 18, 0.5f, 0.5f, 0.5f, 0.8f);
     if (k == gSelection) KGraphic::PaintFilledRect(19, top + 2, 340, top + 18, 0, 0.8f, 0, 0.6f);
-    font->PrintLeft("P. Points", 33, 250, 0);
-    font->PrintLeft("Reputation Improvement", 150, 250, 0);
+    font->PrintLeft("P. Points", costHeading.left, costHeading.y, 0);
+    font->PrintLeft("Reputation Improvement", gainHeading.left, gainHeading.y, 0);
     char cost[16];
     std::snprintf(cost, sizeof cost, "%d points", int(CoachTalkCost(int16_t(k))));
     font->PrintRight(cost, 95, 270 + 18 * k, 0);
@@ -119,7 +130,8 @@ void DrawTalkTab(KBitmapFont* font) {
   int16_t k = gCareer.coachConsideration;
   if (k > kMaxCoachConsideration) k = kMaxCoachConsideration;
   if (k < 0) k = 0;
-  PaintSlot(5, 270, 832, float(276 + 30 * k), 904, 23, 363);
+  const PictureRegion& bar = kMain2Regions[kMain2ConsiderationBar];
+  PaintSlot(5, bar.left, bar.top, float(bar.left + 6 + 30 * k), bar.bottom, bar.x, bar.y);
   for (int i = 0; i < k; ++i) font->PrintNumberCentered(i + 1, 32 + 30 * i, 55 + 30 * i, 417, 0);
 }
 
@@ -155,18 +167,18 @@ void EnterContractScreen() {
 void DrawContractScreen() {
   gMouseX = KControls::ReadPointerX();
   gMouseY = KControls::ReadPointerY();
-  PaintSlot(5, 0, 0, 640, 130, 0, 0);
-  PaintSlot(5, 640, 0, 960, 350, 0, 130);
-  PaintSlot(5, 640, 350, 960, 700, 320, 130);
-  PaintSlot(3, 640, 401, 924, 435, 115, 26);
+  for (Main2Region r : {kMain2ContractHeader, kMain2ContractLeft, kMain2ContractRight})
+    PaintSlotRegion(5, kMain2Regions[r]);
+  PaintSlotRegion(3, kMainRegions[kMainContractTitle]);
   for (int16_t id = kBack; id <= kTalkTabButton; ++id) DrawFadedHotspot(id, 0.3f);
   if (KBitmapFont* font = gSmallFont) {
+    const TextPlace& help = Place(kMain2HelpText);
     font->PrintWrapped(
         "Here you can look at your current contract. Select your attitude towards your team, if you want to "
         "stay or prefer to move.\nYou can also spend Prestige Points (higher Charisma help you use less "
         "Prestige Points) to talk with your coach and improve your reputation with him, to have more chances "
         "to play next match.",
-        120, 630, 65, KTextAlign::Left, 0, 1);
+        help.left, help.right, help.y, KTextAlign::Left, 0, 1);
     if (gSubScreen == kContractTab)
       DrawContractTab(font);
     else if (gSubScreen == kTalkTab)

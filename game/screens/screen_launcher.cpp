@@ -3,15 +3,23 @@
 #include <iterator>
 
 #include "game/game.h"
+#include "tables/layout_launcher.h"
 
 namespace {
 
+// The off rows under each box, which nothing hovers.
+constexpr HotspotRow NeverHovered(int16_t id, const PictureRegion& box) {
+  HotspotRow row = HotspotRowOf(id, box, -1, -1, 0);
+  row.y = int16_t(row.y + 30);
+  return row;
+}
+
 constexpr HotspotRow kLauncherHotspots[] = {
-    {1, 40, 310, 15, 15, 30, 195, 1, 1, 0},     // box "16-bit display"
-    {2, 40, 310, 15, 15, 30, 225, -1, -1, 0},   // never hovered
-    {3, 40, 310, 15, 15, 210, 195, 1, 1, 0},    // box "Fullscreen mode"
-    {4, 40, 310, 15, 15, 210, 225, -1, -1, 0},  // never hovered
-    {5, 69, 304, 100, 30, 149, 257, 1, 1, 0},   // start button
+    HotspotRowOf(1, kLauncherRegions[kLauncherDepthBox], 1, 1, 0),       // box "16-bit display"
+    NeverHovered(2, kLauncherRegions[kLauncherDepthBox]),                // never hovered
+    HotspotRowOf(3, kLauncherRegions[kLauncherFullscreenBox], 1, 1, 0),  // box "Fullscreen mode"
+    NeverHovered(4, kLauncherRegions[kLauncherFullscreenBox]),           // never hovered
+    HotspotRowOf(5, kLauncherRegions[kLauncherStartLit], 1, 1, 0),       // start button
 };
 static_assert(std::size(kLauncherHotspots) == 5 && IdsRunFromOne(kLauncherHotspots), "launcher: ids 1..5");
 
@@ -30,7 +38,9 @@ const char* LauncherHelpLine(int16_t hovered) {
 
 // The tick of a box: a source rectangle of the launcher picture, blended.
 void DrawBoxMark(KGraphic* picture, const Hotspot& box) {
-  picture->PaintRegionBlended(5, 305, 26, 328, int16_t(box.x + kMarkOffsetX), int16_t(box.y + kMarkOffsetY), 0, 0);
+  const PictureRegion& tick = kLauncherRegions[kLauncherTick];
+  picture->PaintRegionBlended(tick.left, tick.top, tick.right, tick.bottom, int16_t(box.x + kMarkOffsetX),
+                              int16_t(box.y + kMarkOffsetY), 0, 0);
 }
 
 uint8_t Toggled(uint8_t flag) { return flag == 1 ? 0 : 1; }

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "game/game.h"
+#include "tables/layout_main.h"
 
 uint8_t gWeekFlag;
 uint8_t gNotSelectedWarned;
@@ -12,11 +13,11 @@ uint8_t gRetirementWarned;
 namespace {
 
 constexpr HotspotRow kMainHotspots[] = {
-    {1, 723, 0, 78, 79, 512, 77, 1, 1, 3},    // next match
-    {2, 640, 0, 83, 84, 440, 166, 1, 1, 3},   // training
-    {3, 801, 0, 91, 91, 386, 263, 1, 1, 3},   // statistics
-    {4, 892, 0, 100, 98, 352, 368, 1, 1, 3},  // contract
-    {5, 727, 91, 91, 91, 5, 28, 1, 1, 3},     // options
+    HotspotRowOf(1, kMainRegions[kMainNextMatchLit], 1, 1, 3),   // next match
+    HotspotRowOf(2, kMainRegions[kMainTrainingLit], 1, 1, 3),    // training
+    HotspotRowOf(3, kMainRegions[kMainStatisticsLit], 1, 1, 3),  // statistics
+    HotspotRowOf(4, kMainRegions[kMainContractLit], 1, 1, 3),    // contract
+    HotspotRowOf(5, kMainRegions[kMainOptionsLit], 1, 1, 3),     // options
 };
 static_assert(std::size(kMainHotspots) == 5 && IdsRunFromOne(kMainHotspots), "main screen: ids 1..5");
 
@@ -186,14 +187,17 @@ void RunMainScreenEntryChecks() {
 // ---- Drawing -------------------------------------------------------------------------------------
 
 void DrawMainScreen() {
-  DrawPictureSlot(3, 0, 0, 1, 0, 1.0f, 1.0f);
+  PaintSlotRegion(3, kMainRegions[kMainBackground]);
   for (int16_t id = kNextMatch; id <= kOptions; ++id) DrawFadedHotspot(id, 0.3f);
 
-  // The gauge grows two pixels a point up from screen y 334; its art spans conditions 13..100.
+  // The gauge grows two pixels a point up from its bottom, screen y 334; its art spans conditions 13..100.
   int16_t k = gCareer.condition;
   if (k > 100) k = 100;
-  if (KGraphic* picture = gPictureSlots[3].picture; picture && 2 * k > 25)
-    picture->PaintRegion(640, float(287 - 2 * k), 727, 262, 553, int16_t(359 - 2 * k), 0, 0);
+  const PictureRegion& gauge = kMainRegions[kMainConditionGauge];
+  const int16_t grown = int16_t(2 * k - 25);  // rows shown above the art's 25 blank ones
+  if (KGraphic* picture = gPictureSlots[3].picture; picture && grown > 0)
+    picture->PaintRegion(gauge.left, float(gauge.bottom - grown), gauge.right, gauge.bottom, gauge.x,
+                         int16_t(gauge.y + gauge.Height() - grown), 0, 0);
 
   KGraphic::ChooseTint(0, 0, 0, 1.0f);  // the next print only: prints leave the colour white
   PrintCentered(gSmallFont, ConditionLabel(gCareer.condition), 540, 620, 418);

@@ -7,21 +7,30 @@
 #include <iterator>
 
 #include "game/game.h"
+#include "tables/layout_match.h"
 
 namespace {
 
 constexpr int16_t kPictureSlot = 6;  // "gfx\match.jpg": every blit of the screen
 
 // Ids 6..8 lie outside the match's hotspot count until a strategic save raises it.
+// A saving style's row: the styles' lit images and places lie one under the other.
+constexpr HotspotRow StyleHotspotRow(int16_t id, int16_t style) {
+  HotspotRow row = HotspotRowOf(id, kMatchRegions[kMatchStyleLit], 1, 1, 6);
+  row.srcY = int16_t(row.srcY + kMatchStyleLitStep * style);
+  row.y = int16_t(row.y + kMatchStyleLitStep * style);
+  return row;
+}
+
 constexpr HotspotRow kMatchHotspots[] = {
-    {1, 640, 0, 110, 33, 142, 447, 1, 1, 6},   // pause
-    {2, 750, 0, 48, 33, 252, 447, 1, 1, 6},    // first arrow, slow
-    {3, 798, 0, 48, 33, 300, 447, 1, 1, 6},    // second arrow, normal
-    {4, 846, 0, 48, 33, 348, 447, 1, 1, 6},    // third arrow, fast
-    {5, 896, 0, 110, 33, 398, 447, 1, 1, 6},   // instant
-    {6, 830, 505, 55, 52, 188, 162, 1, 1, 6},  // saving style 1
-    {7, 830, 565, 55, 52, 188, 222, 1, 1, 6},  // saving style 2
-    {8, 830, 625, 55, 52, 188, 282, 1, 1, 6},  // saving style 3
+    HotspotRowOf(1, kMatchRegions[kMatchPauseLit], 1, 1, 6),    // pause
+    HotspotRowOf(2, kMatchRegions[kMatchSlowLit], 1, 1, 6),     // first arrow, slow
+    HotspotRowOf(3, kMatchRegions[kMatchNormalLit], 1, 1, 6),   // second arrow, normal
+    HotspotRowOf(4, kMatchRegions[kMatchFastLit], 1, 1, 6),     // third arrow, fast
+    HotspotRowOf(5, kMatchRegions[kMatchInstantLit], 1, 1, 6),  // instant
+    StyleHotspotRow(6, 0),                                      // saving style 1
+    StyleHotspotRow(7, 1),                                      // saving style 2
+    StyleHotspotRow(8, 2),                                      // saving style 3
 };
 // The table also holds the three saving styles, which lie beyond the hotspot count.
 static_assert(std::size(kMatchHotspots) == 8 && IdsRunFromOne(kMatchHotspots), "match: ids 1..8");
@@ -146,7 +155,7 @@ bool MatchHasKickedOff() {
 
 void DrawMatchScreen() {
   HoldMatchTimersOverWaits();
-  PaintMatchRegion(0, 0, 640, 480, 0, 0);
+  PaintSlotRegion(kPictureSlot, kMatchRegions[kMatchBackground]);
   // The buttons, faint (the table's entry 0 shows nothing).
   for (int16_t id = 1; id <= int16_t(MatchSpeed::Instant); ++id) PaintFadedHotspot(id, 0.2f);
 
@@ -174,7 +183,7 @@ void DrawMatchScreen() {
 
   if (RunMatchClock()) return;  // half time or full time: the frame's drawing ends here
 
-  if (gMatchHalf == int16_t(MatchHalf::FullTime)) PaintMatchRegion(640, 438, 1020, 470, 132, 448);
+  if (gMatchHalf == int16_t(MatchHalf::FullTime)) PaintSlotRegion(kPictureSlot, kMatchRegions[kMatchFullTimeBar]);
   White();
   if (gSmallFont) gSmallFont->PrintWrapped(gTextBuffer, 25, 605, 400, KTextAlign::Left, 0, 4);
   DrawHoveredHotspot();

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "game/game.h"
+#include "tables/layout_scenes.h"
 
 namespace {
 
@@ -139,7 +140,8 @@ void DrawMatchReport() {
     gBlinkTimer = now;
     gBlinkOn = gBlinkOn ? 0 : 1;
   }
-  DrawPictureSlot(9, 64, 40, 1, 0, 1.0f, 1.0f);
+  const PictureRegion& tv = kSceneRegions[kSceneTelevision];
+  DrawPictureSlot(9, tv.x, tv.y, 1, 0, 1.0f, 1.0f);
   if (!gSmallFont) return;
   KGraphic::ChooseTint(1.0f, 1.0f, 1.0f, 1.0f);
   gSmallFont->PrintCentered("CLICK MOUSE TO SKIP", 0, 640, 423, 0);

@@ -8,6 +8,7 @@
 #include <new>
 
 #include "game/game.h"
+#include "tables/layout_select.h"
 
 int16_t gRepeatDelay = 300;
 
@@ -43,14 +44,11 @@ constexpr int16_t kLastNation = 8;  // ids 1..8 choose nation id - 1; 7 and 8 ar
 constexpr int16_t kStartCareer = 9;
 
 // The name field on the nationality page: the dark name plate of "gfx\select.jpg" as it lies on the
-// screen, its one-pixel rim included (right and bottom excluded), the name's place in it and the
+// screen (its one-pixel rim included; right and bottom exclusive), the name's place in it and the
 // cursor box right of the name.
-struct ScreenBox {
-  int16_t left, top, right, bottom;
-};
-constexpr ScreenBox kNameBox = {270, 131, 614, 161};
+constexpr const PictureBox& kNameBox = kSelectBoxes[kSelectNamePlate];
 constexpr int16_t kNameBoxRim = 1;
-constexpr int16_t kNameX = 275, kNameY = 138;
+constexpr int16_t kNameX = kSelectTexts[kSelectNameText].left, kNameY = kSelectTexts[kSelectNameText].y;
 constexpr int16_t kCursorWidth = 10, kCursorTop = 135, kCursorBottom = 156;
 // The field keeps its text narrower than this many pixels of the big font: the widest name leaves its
 // cursor just inside the plate's rim.
@@ -93,6 +91,7 @@ KGraphic* SelectPicture() { return gPictureSlots[kPictureSlot].picture; }
 void PaintPanel(float left, float top, float right, float bottom, int16_t x, int16_t y) {
   if (KGraphic* picture = SelectPicture()) picture->PaintRegion(left, top, right, bottom, x, y, 0, 0);
 }
+void PaintPanel(SelectRegion r) { PaintSlotRegion(kPictureSlot, kSelectRegions[r]); }
 
 // A hotspot's lit image at its place, faded to opacity alpha (the unlit look of the page's buttons).
 void PaintFadedHotspot(int16_t id, float alpha) {
@@ -106,16 +105,17 @@ void PaintFadedHotspot(int16_t id, float alpha) {
 // The whole page picture at the top-left corner, and the panel the two new-career pages share.
 void PaintBackground(bool withPanel) {
   DrawPictureSlot(kPictureSlot, 0, 0, 1, 0, 1.0f, 1.0f);
-  if (withPanel) PaintPanel(0, 480, 379, 766, 254, 103);
+  if (withPanel) PaintPanel(kSelectSkillPanel);
 }
 
 // The chosen face over the top-left frame; face 0 shows none.
 void PaintFace() {
   int16_t f = gCareer.face;
-  if (f >= 1 && f <= 4)
-    PaintPanel(float(651 + 73 * f), 227, float(724 + 73 * f), 313, 135, 9);
-  else if (f >= 5 && f <= kLastFace)
-    PaintPanel(float(651 + 73 * (f - 5)), 313, float(724 + 73 * (f - 5)), 398, 135, 9);
+  if (f < 1 || f > kLastFace) return;
+  // Faces 1..4 along the top row of thumbnails, 5..9 along the bottom one.
+  const PictureRegion& row = kSelectRegions[f <= 4 ? kSelectFaceTopRow : kSelectFaceBottomRow];
+  const float along = float(kSelectFaceStep * (f <= 4 ? f - 1 : f - 5));
+  PaintPanel(row.left + along, row.top, row.right + along, row.bottom, row.x, row.y);
 }
 
 int16_t* SkillField(int index) {
@@ -204,28 +204,26 @@ void DrawSkillAllocation() {
   DrawUnderlay(PaintSkillUnderlay);
 
   // The bars grow one pixel per skill point from their left end.
-  struct Bar {
-    int16_t* value;
-    float top, bottom;
-    int16_t y;
-  } bars[] = {
-      {&gCareer.handling, 485, 512, 211},
-      {&gCareer.reflexes, 512, 539, 238},
-      {&gCareer.jumping, 539, 566, 265},
-      {&gCareer.charisma, 566, 593, 292},
-  };
-  for (const Bar& b : bars) PaintPanel(451, b.top, float(452 + *b.value), b.bottom, 465, b.y);
+  const PictureRegion& bar = kSelectRegions[kSelectSkillBar];
+  const int16_t* values[] = {&gCareer.handling, &gCareer.reflexes, &gCareer.jumping, &gCareer.charisma};
+  for (int i = 0; i < 4; ++i) {
+    const int16_t step = int16_t(kSelectSkillBarStep * i);
+    PaintPanel(bar.left, float(bar.top + step), float(bar.left + 1 + *values[i]), float(bar.bottom + step), bar.x,
+               int16_t(bar.y + step));
+  }
 
-  PaintPanel(651, 475, 1012, 540, 262, 393);
-  if (gBigFont) gBigFont->PrintNumberCentered(gFreeSkillPoints, 358, 422, 344, 0);
+  PaintPanel(kSelectSkillBottomBar);
+  const TextPlace& points = kSelectTexts[kSelectFreePointsText];
+  if (gBigFont) gBigFont->PrintNumberCentered(gFreeSkillPoints, points.left, points.right, points.y, 0);
   PaintFace();
 
   if (gMatchSpeed >= 1 && gMatchSpeed <= 4) {
     const SkillHelp& help = kSkillHelp[gMatchSpeed - 1];
-    PaintPanel(379, 597, 633, 857, 0, 208);
+    PaintPanel(kSelectSkillHelpPanel);
     if (gSmallFont) {
-      gSmallFont->PrintCentered(help.title, 0, 255, 225, 0);
-      gSmallFont->PrintWrapped(help.text, 30, 220, 250, KTextAlign::Left, 0, 4);
+      const TextPlace &title = kSelectTexts[kSelectHelpTitleText], &text = kSelectTexts[kSelectHelpText];
+      gSmallFont->PrintCentered(help.title, title.left, title.right, title.y, 0);
+      gSmallFont->PrintWrapped(help.text, text.left, text.right, text.y, KTextAlign::Left, 0, 4);
     }
   }
   DrawHoveredHotspot();
@@ -242,13 +240,14 @@ void DrawNationalityChoice() {
     gBlinkOn = !gBlinkOn;
   }
 
-  PaintPanel(651, 540, 1011, 610, 262, 390);
-  PaintPanel(651, 616, 1007, 872, 265, 123);
+  PaintPanel(kSelectNationalityBottomBar);
+  PaintPanel(kSelectNationalityPanel);
 
   if (gSmallFont) {
     const char* title = NationChosen() ? kNationNames[gCareer.leagueIndex + 1] : "SELECT A NATIONALITY";
     TintNextPrint(1, 1, 0);
-    gSmallFont->PrintCentered(title, 414, 609, 168, 0);
+    const TextPlace &titleAt = kSelectTexts[kSelectTeamListTitle], &row = kSelectTexts[kSelectTeamRowText];
+    gSmallFont->PrintCentered(title, titleAt.left, titleAt.right, titleAt.y, 0);
 
     if (NationChosen()) {
       for (int r = 0; r < TeamRowsShown(); ++r) {
@@ -258,11 +257,12 @@ void DrawNationalityChoice() {
         if (t == gSelection && gCareer.teamId > 0) TintNextPrint(1, 1, 0);
         if (t == gCareer.teamId && gCareer.teamId > 0)
           KGraphic::PaintFilledRect(416, float(195 + 25 * r), 608, float(210 + 25 * r), 0.9f, 0, 0, 0.8f);
-        gSmallFont->PrintCentered(gTeams[t].name, 414, 609, 197 + 25 * r, 0);
+        gSmallFont->PrintCentered(gTeams[t].name, row.left, row.right, row.y + 25 * r, 0);
       }
     }
-    gSmallFont->PrintWrapped("Only the bottom five teams are selectable at start of the game.", 414, 600, 330,
-                             KTextAlign::Right, 0, 4);
+    const TextPlace& note = kSelectTexts[kSelectNoteText];
+    gSmallFont->PrintWrapped("Only the bottom five teams are selectable at start of the game.", note.left, note.right,
+                             note.y, KTextAlign::Right, 0, 4);
   }
 
   for (int16_t id = 1; id <= 6; ++id) PaintFadedHotspot(id, 0.6f);
@@ -326,15 +326,16 @@ void UpdateTitleMenu() {
 // 7 and 8 (the nations that cannot be chosen) stay but are never hovered.
 void DefineNationalityHotspots() {
   for (int16_t k = 0; k < 6; ++k) {
-    int16_t x = k < 3 ? 290 : 350;
-    int16_t y = int16_t(165 + 52 * (k % 3));
-    DefineHotspot(int16_t(k + 1), int16_t(43 * k), 767, 43, 30, x, y, 1, 1, kPictureSlot);
+    const PictureRegion& flag = kSelectRegions[kSelectFlagGermany + k];
+    DefineHotspot(int16_t(k + 1), flag.left, flag.top, flag.Width(), flag.Height(), flag.x, flag.y, 1, 1, kPictureSlot);
   }
   for (int16_t id = 7; id <= 8; ++id) {
     gHotspots[id].enabled = -1;
     gHotspots[id].highlight = 0;
   }
-  DefineHotspot(kStartCareer, 96, 798, 139, 32, 271, 340, 1, 1, kPictureSlot);
+  const PictureRegion& start = kSelectRegions[kSelectStartLit];
+  DefineHotspot(kStartCareer, start.left, start.top, start.Width(), start.Height(), start.x, start.y, 1, 1,
+                kPictureSlot);
 }
 
 void UpdateSkillPage(uint32_t now) {

@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "game/game.h"
+#include "tables/layout_main.h"
 
 namespace {
 
@@ -14,11 +15,11 @@ constexpr int16_t kWindowMode = 6, kSaveMode = 7, kEasy = 8, kHard = 10;
 constexpr int16_t kMusicDown = 11, kMusicUp = 12, kSoundDown = 13, kSoundUp = 14;
 
 constexpr HotspotRow kOptionsHotspots[] = {
-    {1, 728, 189, 160, 32, 460, 26, 1, 1, 3},   // load
-    {2, 728, 239, 160, 32, 460, 76, 1, 1, 3},   // save
-    {3, 728, 289, 160, 32, 460, 126, 1, 1, 3},  // delete
-    {4, 818, 99, 92, 90, 5, 29, 1, 1, 3},       // back
-    {5, 911, 98, 96, 97, 3, 349, 1, 1, 3},      // quit
+    HotspotRowOf(1, kMainRegions[kMainLoadLit], 1, 1, 3),    // load
+    HotspotRowOf(2, kMainRegions[kMainSaveLit], 1, 1, 3),    // save
+    HotspotRowOf(3, kMainRegions[kMainDeleteLit], 1, 1, 3),  // delete
+    HotspotRowOf(4, kMainRegions[kMainBackLit], 1, 1, 3),    // back
+    HotspotRowOf(5, kMainRegions[kMainQuitLit], 1, 1, 3),    // quit
     {6, 983, 691, 26, 28, 466, 299, 1, 0, 3},   // windowed or full screen
     {7, 983, 719, 26, 28, 466, 329, 1, 0, 3},   // arcade or strategic saves
     {8, 983, 747, 26, 28, 473, 392, 1, 0, 3},   // difficulty Easy
@@ -91,7 +92,7 @@ void EnterOptionsScreen() {
 void DrawOptionsScreen() {
   gMouseX = KControls::ReadPointerX();
   gMouseY = KControls::ReadPointerY();
-  if (KGraphic* picture = gPictureSlots[kPictureSlot].picture) picture->PaintRegion(0, 480, 640, 960, 0, 0, 0, 0);
+  PaintSlotRegion(kPictureSlot, kMainRegions[kMainOptionsBackground]);
   for (int16_t id : {kLoad, kSave, kDelete, kBack, kQuit, kMusicDown, kMusicUp, kSoundDown, kSoundUp})
     DrawFadedHotspot(id, 0.3f);
   if (gPrefs.windowed == 0) DrawFadedHotspot(kWindowMode, 1.0f);

@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "game/game.h"
+#include "tables/layout_scenes.h"
 
 int16_t gOfferKeepers[kJobOfferCount];
 
@@ -18,8 +19,8 @@ constexpr int16_t kAcceptOffer = 2;
 constexpr uint32_t kBlinkMs = 500;
 
 constexpr HotspotRow kOfferHotspots[] = {
-    {1, 0, 480, 312, 34, 18, 442, 1, 1, kOfficeSlot},    // keep playing in his team
-    {2, 312, 480, 284, 34, 345, 442, 1, 1, kOfficeSlot},  // accept the selected offer
+    HotspotRowOf(1, kSceneRegions[kSceneKeepPlayingLit], 1, 1, kOfficeSlot),  // keep playing in his team
+    HotspotRowOf(2, kSceneRegions[kSceneAcceptOfferLit], 1, 1, kOfficeSlot),  // accept the selected offer
 };
 static_assert(std::size(kOfferHotspots) == 2 && IdsRunFromOne(kOfferHotspots), "season end: ids 1..2");
 
@@ -56,8 +57,6 @@ constexpr VerdictRow kVerdicts[] = {
 };
 
 const char* UserTeamName() { return gTeams[gCareer.teamId].name; }
-
-KGraphic* OfficePicture() { return gPictureSlots[kOfficeSlot].picture; }
 
 // ---- Quick help ---------------------------------------------------------------------------------
 
@@ -163,7 +162,7 @@ void DrawSummaryExcerpt(KBitmapFont* font) {
 }
 
 void DrawSummaryPhase() {
-  if (KGraphic* office = OfficePicture()) office->PaintRegion(0, 514, 640, 996, 0, 0, 0, 0);
+  PaintSlotRegion(kOfficeSlot, kSceneRegions[kSceneSummaryPhase]);
   KBitmapFont* font = gSmallFont;
   uint32_t now = KSystem::ReadClockMs();
   if (now - gBlinkTimer > kBlinkMs) {
@@ -231,7 +230,7 @@ void DrawOfferRow(KBitmapFont* font, int k) {
 }
 
 void DrawOffersPhase() {
-  if (KGraphic* office = OfficePicture()) office->PaintRegion(0, 0, 640, 480, 0, 0, 0, 0);
+  PaintSlotRegion(kOfficeSlot, kSceneRegions[kSceneOffersPhase]);
   const bool mustLeave = UserMustLeave();
   gHotspots[kKeepPlaying].enabled = mustLeave ? -1 : 1;  // never hovered while he must leave
   DrawHoveredHotspot();

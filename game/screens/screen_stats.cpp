@@ -6,17 +6,19 @@
 #include <span>
 
 #include "game/game.h"
+#include "tables/layout_main.h"
+#include "tables/layout_main2.h"
 
 namespace {
 
 constexpr HotspotRow kStatsHotspots[] = {
-    {1, 818, 99, 92, 90, 5, 29, 1, 1, 3},      // back
+    HotspotRowOf(1, kMainRegions[kMainBackLit], 1, 1, 3),      // back
     {2, 893, 691, 90, 90, 417, 184, 1, 1, 3},  // view 1
     {3, 893, 781, 90, 90, 537, 184, 1, 1, 3},  // view 2
     {4, 893, 871, 90, 90, 417, 284, 1, 1, 3},  // view 3
-    {5, 0, 832, 90, 90, 537, 284, 1, 1, 5},    // view 4
-    {6, 0, 922, 90, 90, 417, 384, 1, 1, 5},    // view 5
-    {7, 90, 832, 90, 90, 537, 384, 1, 1, 5},   // view 6
+    HotspotRowOf(5, kMain2Regions[kMain2TopScorersLit], 1, 1, 5),  // view 4
+    HotspotRowOf(6, kMain2Regions[kMain2LeagueDayLit], 1, 1, 5),   // view 5
+    HotspotRowOf(7, kMain2Regions[kMain2TeamInfoLit], 1, 1, 5),    // view 6
     {8, 649, 262, 39, 32, 14, 134, 1, 1, 3},   // previous
     {9, 688, 262, 39, 32, 352, 134, 1, 1, 3},  // next
 };
@@ -64,7 +66,10 @@ void Left(const char* text, int x, int y) { gSmallFont->PrintLeft(text, x, y, 0)
 void Right(const char* text, int x, int y) { gSmallFont->PrintRight(text, x, y, 0); }
 void NumberRight(int value, int x, int y) { gSmallFont->PrintNumberRight(value, x, y, 0); }
 void NumberCentred(int value, int x1, int x2, int y) { gSmallFont->PrintNumberCentered(value, x1, x2, y, 0); }
-void Title(const char* text) { gSmallFont->PrintCentered(text, 5, 400, 145, 0); }
+void Title(const char* text) {
+  const TextPlace& at = kMain2Texts[kMain2StatsTitleText];
+  gSmallFont->PrintCentered(text, at.left, at.right, at.y, 0);
+}
 
 // A column heading: printed from x when left, else ending at x.
 struct Heading {
@@ -79,17 +84,16 @@ void DrawHeadings(std::span<const Heading> headings, int y) {
 // ---- The frame and the six views -----------------------------------------------------------------
 
 void DrawFrame() {
-  if (KGraphic* second = gPictureSlots[5].picture) {
-    second->PaintRegion(0, 0, 640, 128, 0, 0, 0, 0);
-    second->PaintRegion(0, 480, 640, 832, 0, 128, 0, 0);
-  }
-  if (KGraphic* main = gPictureSlots[3].picture) main->PaintRegion(640, 361, 950, 401, 115, 26, 0, 0);
+  PaintSlotRegion(5, kMain2Regions[kMain2StatsHeader]);
+  PaintSlotRegion(5, kMain2Regions[kMain2StatsBody]);
+  PaintSlotRegion(3, kMainRegions[kMainStatisticsTitle]);
   for (int16_t id = kBack; id <= kLastView; ++id) DrawFadedHotspot(id, 0.3f);
   if (!gSmallFont) return;
+  const TextPlace& help = kMain2Texts[kMain2HelpText];
   gSmallFont->PrintWrapped(
       "Here you can look at detailed stats about your goalkeeper, the league tables, world goalkeeper "
       "rankings,and so on.\nJust select from the right menu the stat you wish to look.",
-      120, 630, 65, KTextAlign::Left, 0, 3);
+      help.left, help.right, help.y, KTextAlign::Left, 0, 3);
 }
 
 void DrawCareerView() {

@@ -4,6 +4,8 @@
 #include <iterator>
 
 #include "game/game.h"
+#include "tables/layout_main.h"
+#include "tables/layout_main2.h"
 
 TrainingType gTrainingPlan[kTrainingPlanSize];
 int16_t gTrainingPointsLeft;
@@ -12,7 +14,7 @@ float gTrainingGains[kTrainingGainCount];
 namespace {
 
 constexpr HotspotRow kTrainingHotspots[] = {
-    {1, 818, 99, 92, 90, 5, 29, 1, 1, 3},       // back
+    HotspotRowOf(1, kMainRegions[kMainBackLit], 1, 1, 3),       // back
     {2, 643, 941, 100, 25, 161, 133, 1, 1, 3},  // apply the plan
     {3, 743, 941, 100, 25, 41, 133, 1, 1, 3},   // reset the plan
     {4, 989, 211, 25, 113, 250, 220, 1, 1, 3},  // clear the selected training slot
@@ -220,7 +222,7 @@ void EnterTrainingScreen() {
 void DrawTrainingScreen() {
   EvaluateTrainingPlan();
 
-  if (KGraphic* background = gPictureSlots[5].picture) background->PaintRegion(0, 0, 640, 480, 0, 0, 0, 0);
+  PaintSlotRegion(5, kMain2Regions[kMain2TrainingBackground]);
   DrawFadedHotspot(kBack, 0.3f);
   if (gSmallFont) {
     for (int r = 0; r < kListRows; ++r) gSmallFont->PrintLeft(TrainingOf(TypeOfListRow(r)).name, 55, 224 + 19 * r, 0);
@@ -243,7 +245,7 @@ void DrawTrainingScreen() {
       if (cost <= gTrainingPointsLeft) KGraphic::ChooseTint(1, 1, 0, 1);
       gSmallFont->PrintNumberCentered(cost, 30, 50, 224 + 19 * r, 0);
     }
-  PaintMain(640, 321, 921, 361, 115, 26);
+  PaintSlotRegion(3, kMainRegions[kMainTrainingTitle]);
 
   if (gSmallFont) {
     char text[256];
@@ -252,10 +254,11 @@ void DrawTrainingScreen() {
                   "the training you wish to add. \nLook on right panel for description and effects, then click "
                   "Done to apply the training.",
                   int(gTrainingPointsLeft));
-    gSmallFont->PrintWrapped(text, 120, 630, 65, KTextAlign::Left, 0, 3);
+    const TextPlace &help = kMain2Texts[kMain2HelpText], &balanceAt = kMain2Texts[kMain2TrainingBalanceText];
+    gSmallFont->PrintWrapped(text, help.left, help.right, help.y, KTextAlign::Left, 0, 3);
     char balance[64];
     std::snprintf(balance, sizeof balance, "Training Points Left: %d", int(gTrainingPointsLeft));
-    gSmallFont->PrintCentered(balance, 300, 620, 138, 0);
+    gSmallFont->PrintCentered(balance, balanceAt.left, balanceAt.right, balanceAt.y, 0);
     gSmallFont->PrintLeft("Skill name", 320, 327, 0);
     gSmallFont->PrintLeft("Value", 532, 327, 0);
     gSmallFont->PrintLeft("Mod.", 582, 327, 0);
@@ -265,8 +268,10 @@ void DrawTrainingScreen() {
     int row = ListRowAtPointer();
     const Training& t = TrainingOf(TypeOfListRow(row));
     if (gSmallFont) {
-      gSmallFont->PrintWrapped(t.description, 310, 620, 160, KTextAlign::Left, 0, 1);
-      gSmallFont->PrintWrapped(t.effects, 310, 620, 240, KTextAlign::Left, 0, 1);
+      const TextPlace &about = kMain2Texts[kMain2TrainingDescriptionText],
+                      &effects = kMain2Texts[kMain2TrainingEffectsText];
+      gSmallFont->PrintWrapped(t.description, about.left, about.right, about.y, KTextAlign::Left, 0, 1);
+      gSmallFont->PrintWrapped(t.effects, effects.left, effects.right, effects.y, KTextAlign::Left, 0, 1);
     }
     PaintTrainingPicture(row);
   }

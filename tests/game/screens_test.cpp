@@ -12,6 +12,10 @@
 #include "tests/game/input_driver.h"
 #include "tests/game/screens_fixture.h"
 #include "tables/font_glyphs.h"
+#include "tables/layout_launcher.h"
+#include "tables/layout_main.h"
+#include "tables/layout_main2.h"
+#include "tables/layout_match.h"
 
 namespace {
 
@@ -147,19 +151,25 @@ TEST_F(Screens, EachEntryDefinesItsHotspotsAndResetsItsState) {
     EXPECT_EQ(gHoveredHotspot, 0);
     EXPECT_EQ(gPreviousHotspot, -1);
   }
-  // A few rows as the screens' logic relies on them.
+  // A few rows as the screens' logic relies on them: lit images and places from the pictures' layout
+  // tables, the on, highlight and slot fields.
+  auto lit = [](const PictureRegion& r, int16_t down, std::vector<int16_t> flags) {
+    std::vector<int16_t> fields = {r.left, int16_t(r.top + down), r.Width(), r.Height(), r.x, int16_t(r.y + down)};
+    fields.insert(fields.end(), flags.begin(), flags.end());
+    return fields;
+  };
   struct Row {
     ScreenId screen;
     int16_t id;
     std::vector<int16_t> fields;  // srcX, srcY, width, height, x, y, enabled, highlight, slot
   } rows[] = {
-      {ScreenId::Launcher, 5, {69, 304, 100, 30, 149, 257, 1, 1, 0}},
-      {ScreenId::Main, 1, {723, 0, 78, 79, 512, 77, 1, 1, 3}},
+      {ScreenId::Launcher, 5, lit(kLauncherRegions[kLauncherStartLit], 0, {1, 1, 0})},
+      {ScreenId::Main, 1, lit(kMainRegions[kMainNextMatchLit], 0, {1, 1, 3})},
       {ScreenId::Options, 6, {983, 691, 26, 28, 466, 299, 1, 0, 3}},
       {ScreenId::Options, 14, {983, 915, 26, 28, 586, 269, 1, 1, 3}},
-      {ScreenId::Stats, 5, {0, 832, 90, 90, 537, 284, 1, 1, 5}},
-      {ScreenId::Contract, 3, {180, 832, 90, 90, 527, 383, 1, 1, 5}},
-      {ScreenId::Match, 8, {830, 625, 55, 52, 188, 282, 1, 1, 6}},
+      {ScreenId::Stats, 5, lit(kMain2Regions[kMain2TopScorersLit], 0, {1, 1, 5})},
+      {ScreenId::Contract, 3, lit(kMain2Regions[kMain2CoachTalkTabLit], 0, {1, 1, 5})},
+      {ScreenId::Match, 8, lit(kMatchRegions[kMatchStyleLit], 2 * kMatchStyleLitStep, {1, 1, 6})},
   };
   for (const Row& r : rows) {
     Enter(r.screen);

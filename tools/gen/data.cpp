@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "tables/layout_select.h"
 #include "tables/name_files.h"
 
 namespace {
@@ -513,34 +514,29 @@ struct HotspotRecord {
   int16_t srcX, srcY, width, height, x, y, enabled, highlight, slot;
 };
 
-// The title menu: 1 new career, 2 continue a saved game, 3 quit. Record 0 is never used.
-const HotspotRecord kTitleMenu[4] = {
-    {0, 0, 0, 0, 0, 0, -1, 0, 0},            // unused
-    {640, 0, 220, 48, 334, 170, 1, 1, 2},    // New Career
-    {640, 48, 220, 48, 334, 240, 1, 1, 2},   // Continue Game
-    {640, 96, 220, 48, 334, 310, 1, 1, 2},   // Quit
-};
+// A record whose lit image is a region of the picture's layout table, drawn where that region goes.
+constexpr HotspotRecord LitRecord(SelectRegion r) {
+  const PictureRegion& lit = kSelectRegions[r];
+  return {lit.left, lit.top, lit.Width(), lit.Height(), lit.x, lit.y, 1, 1, 2};
+}
+constexpr HotspotRecord kUnused = {0, 0, 0, 0, 0, 0, -1, 0, 0};  // record 0 is never used
 
-// The skill page: minus 1..4 and plus 5..8 on the skill rows (y 213, 240, 267, 294), the skill
-// labels 9..12 (their help), the face arrows 13 and 14 under the face, reset 15 and continue 16.
+// The title menu: 1 new career, 2 continue a saved game, 3 quit.
+const HotspotRecord kTitleMenu[4] = {
+    kUnused, LitRecord(kSelectNewCareerLit), LitRecord(kSelectContinueGameLit), LitRecord(kSelectQuitLit)};
+
+// The skill page: minus 1..4 and plus 5..8 on the skill rows, the skill labels 9..12 (their help),
+// the face arrows 13 and 14 under the face, reset 15 and continue 16.
 const HotspotRecord kSkillPage[17] = {
-    {0, 0, 0, 0, 0, 0, -1, 0, 0},            // unused
-    {150, 830, 24, 24, 432, 213, 1, 1, 2},   // Handling minus
-    {150, 830, 24, 24, 432, 240, 1, 1, 2},   // Reflexes minus
-    {150, 830, 24, 24, 432, 267, 1, 1, 2},   // Jumping minus
-    {150, 830, 24, 24, 432, 294, 1, 1, 2},   // Charisma minus
-    {174, 830, 24, 24, 580, 213, 1, 1, 2},   // Handling plus
-    {174, 830, 24, 24, 580, 240, 1, 1, 2},   // Reflexes plus
-    {174, 830, 24, 24, 580, 267, 1, 1, 2},   // Jumping plus
-    {174, 830, 24, 24, 580, 294, 1, 1, 2},   // Charisma plus
-    {0, 830, 150, 24, 270, 213, 1, 1, 2},    // Handling help
-    {0, 854, 150, 24, 270, 240, 1, 1, 2},    // Reflexes help
-    {0, 878, 150, 24, 270, 267, 1, 1, 2},    // Jumping help
-    {0, 902, 150, 24, 270, 294, 1, 1, 2},    // Charisma help
-    {198, 830, 34, 24, 135, 100, 1, 1, 2},   // previous face
-    {232, 830, 34, 24, 174, 100, 1, 1, 2},   // next face
-    {0, 926, 139, 32, 280, 410, 1, 1, 2},    // reset
-    {139, 926, 139, 32, 466, 410, 1, 1, 2},  // continue
+    kUnused,
+    LitRecord(kSelectHandlingMinusLit), LitRecord(kSelectReflexesMinusLit),
+    LitRecord(kSelectJumpingMinusLit),  LitRecord(kSelectCharismaMinusLit),
+    LitRecord(kSelectHandlingPlusLit),  LitRecord(kSelectReflexesPlusLit),
+    LitRecord(kSelectJumpingPlusLit),   LitRecord(kSelectCharismaPlusLit),
+    LitRecord(kSelectHandlingLabelLit), LitRecord(kSelectReflexesLabelLit),
+    LitRecord(kSelectJumpingLabelLit),  LitRecord(kSelectCharismaLabelLit),
+    LitRecord(kSelectPreviousFaceLit),  LitRecord(kSelectNextFaceLit),
+    LitRecord(kSelectResetLit),         LitRecord(kSelectContinueLit),
 };
 
 // The game reads these files in text mode: a byte 0x1A would end them early and a pair 0x0D 0x0A

@@ -12,6 +12,8 @@
 
 #include <string>
 
+#include "tables/layout.h"
+
 // ---------------------------------------------------------------------------------------------
 // Colours (sRGB, 0..1)
 // ---------------------------------------------------------------------------------------------
@@ -90,6 +92,20 @@ void DrawPanel(cairo_t* cr, double x, double y, double w, double h, double radiu
 // A flat calm plate for program text: dark (white text), light (black text) or mid-tone.
 enum class PlateTone { Dark, Light, Mid };
 void DrawPlate(cairo_t* cr, double x, double y, double w, double h, PlateTone tone, double radius = 4);
+// A layout table's box in the pixels of a canvas that shows the screen from (originX, originY) on.
+struct CanvasRect {
+  double x, y, w, h;
+};
+inline CanvasRect OnCanvas(const PictureBox& box, double originX, double originY) {
+  return {box.left - originX, box.top - originY, box.Width(), box.Height()};
+}
+// The same in the picture its region is cut from.
+inline CanvasRect OnPicture(const PictureBox& box, const PictureRegion& region) {
+  return OnCanvas(box, region.x - region.left, region.y - region.top);
+}
+inline void DrawPlate(cairo_t* cr, CanvasRect r, PlateTone tone, double radius = 4) {
+  DrawPlate(cr, r.x, r.y, r.w, r.h, tone, radius);
+}
 // The red quick-help bar across the top of a screen (the program centres its hint at y 5).
 void DrawHelpBar(cairo_t* cr, double x, double y, double w, double h = 21);
 // A thin horizontal separator in the rim colour.

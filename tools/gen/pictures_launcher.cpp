@@ -5,6 +5,8 @@
 #include "tools/gen/draw.h"
 #include "tools/gen/pictures.h"
 
+#include "tables/layout_launcher.h"
+
 namespace {
 
 void DrawCheckBox(cairo_t* cr, double x, double y) {
@@ -53,19 +55,22 @@ bool GenerateLauncherPicture(const std::string& gfxDir) {
   sub.shadow = true;
   DrawText(cr, "GOALKEEPER CAREER", 200, 134, sub, Align::Centre);
   DrawBall(cr, 344, 136, 11);
-  DrawPanel(cr, 14, 156, 372, 138, 8);
+  const PictureBox& panel = kLauncherBoxes[kLauncherPanel];
+  DrawPanel(cr, panel.left, panel.top, panel.Width(), panel.Height(), 8);
   FillRect(cr, 24, 182, 352, 1, pal::kRim, 0.5);
   DrawButtonPlate(cr, 28, 193, 19, 19, 3);
   DrawButtonPlate(cr, 208, 193, 19, 19, 3);
   DrawButtonPlate(cr, 147, 255, 104, 34, 8);
   // The hidden strip: box, start button and tick on transparent ground.
-  DrawCheckBox(cr, 40, 310);
+  const PictureRegion &box = kLauncherRegions[kLauncherDepthBox], &start = kLauncherRegions[kLauncherStartLit],
+                      &tick = kLauncherRegions[kLauncherTick];
+  DrawCheckBox(cr, box.left, box.top);
   cairo_save(cr);
-  cairo_rectangle(cr, 69, 304, 100, 30);
+  cairo_rectangle(cr, start.left, start.top, start.Width(), start.Height());
   cairo_clip(cr);
-  FillRect(cr, 69, 304, 100, 30, pal::kPanelTop);
-  DrawButton(cr, 69, 304, 100, 30, "START", Look::Lit, 14, 7);
+  FillRect(cr, start.left, start.top, start.Width(), start.Height(), pal::kPanelTop);
+  DrawButton(cr, start.left, start.top, start.Width(), start.Height(), "START", Look::Lit, 14, 7);
   cairo_restore(cr);
-  DrawTick(cr, 5, 305, 21, 23);
+  DrawTick(cr, tick.left, tick.top, tick.Width(), tick.Height());
   return canvas.Save(gfxDir + "/launcher.png");
 }

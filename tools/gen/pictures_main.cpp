@@ -1,37 +1,41 @@
 // main.jpg, 1024x1024: the main screen, the options screen and the shared buttons of the sub-screens.
 //
-// Layout of the picture (left, top, size):
-//   (0,0) 640x480      main-screen background;  (0,480) 640x480 options background
-//   (640..1007,0..195) the main and options buttons: training, next match, statistics, contract,
-//                      options, back, quit
-//   (640,87) 87x175    the condition gauge;  (906,196) 106x15 the value bar
-//   (728,189..321)     Load, Save, Delete;  (989,211) 25x113 the vertical clear button
-//   (888..998,211..409) the six training icons;  (649,262) 78x32 previous and next arrows
-//   (640,321..435)     the title pictures Training, Statistics, Contract
-//   (643,441) 376x500  the training pictures;  (643,941) 200x25 Done and Reset
-//   (893,691) 90x270   three stats view buttons;  (983,691) 26x252 the options ticks and volume buttons
+// Where the backgrounds, the lit buttons and the title pictures lie, where the screens draw them and
+// the boxes in them: tables/layout_main.h; the training pictures, icons and the options ticks are placed
+// here.
 #include "tools/gen/draw.h"
 #include "tools/gen/pictures.h"
 
 #include <string>
 
+#include "tables/layout_main.h"
+
 namespace {
 
+const PictureRegion& Region(MainRegion r) { return kMainRegions[r]; }
+// A box in this picture's pixels.
+CanvasRect InPicture(MainBox b) { return OnPicture(kMainBoxes[b], Region(MainRegion(kMainBoxes[b].region))); }
+
 // The five buttons of the main screen and the two icon buttons of the options screen: the lit
-// images in the atlas and their unlit looks on the backgrounds.
+// images in the atlas and their unlit looks on the backgrounds, under the lit image's screen place on
+// the background the screen shows.
 struct IconButton {
   int x, y, w, h, unlitX, unlitY;
   Icon icon;
   const char* label;
 };
+IconButton ButtonOf(MainRegion lit, MainRegion background, Icon icon, const char* label) {
+  const PictureRegion &r = Region(lit), &under = Region(background);
+  return {r.left, r.top, r.Width(), r.Height(), int(under.PictureX(r.x)), int(under.PictureY(r.y)), icon, label};
+}
 const IconButton kIconButtons[7] = {
-    {640, 0, 83, 84, 440, 166, Icon::Training, "Training"},
-    {723, 0, 78, 79, 512, 77, Icon::NextMatch, "Next Match"},
-    {801, 0, 91, 91, 386, 263, Icon::Statistics, "Statistics"},
-    {892, 0, 100, 98, 352, 368, Icon::Contract, "Contract"},
-    {727, 91, 91, 91, 5, 28, Icon::Options, "Options"},
-    {818, 99, 92, 90, 5, 509, Icon::Back, "Back"},
-    {911, 98, 96, 97, 3, 829, Icon::Quit, "Quit"},
+    ButtonOf(kMainTrainingLit, kMainBackground, Icon::Training, "Training"),
+    ButtonOf(kMainNextMatchLit, kMainBackground, Icon::NextMatch, "Next Match"),
+    ButtonOf(kMainStatisticsLit, kMainBackground, Icon::Statistics, "Statistics"),
+    ButtonOf(kMainContractLit, kMainBackground, Icon::Contract, "Contract"),
+    ButtonOf(kMainOptionsLit, kMainBackground, Icon::Options, "Options"),
+    ButtonOf(kMainBackLit, kMainOptionsBackground, Icon::Back, "Back"),
+    ButtonOf(kMainQuitLit, kMainOptionsBackground, Icon::Quit, "Quit"),
 };
 
 // The options screen's Load, Save and Delete: lit at (728, 189 + 50i), unlit at (460, 506 + 50i).
@@ -71,41 +75,44 @@ void DrawMainBackground(cairo_t* cr) {
   FillRect(cr, 142, 21, 146, 172, pal::kNight);
   DrawIcon(cr, Icon::TeamInfo, 215, 107, 80, pal::kRim, 0.35);
   DrawPanel(cr, 6, 296, 318, 178, 8);
-  DrawPlate(cr, 12, 302, 306, 46, PlateTone::Dark, 4);
+  DrawPlate(cr, InPicture(kMainNamePlate), PlateTone::Dark, 4);
   DrawSeparator(cr, 24, 325, 282);
-  DrawPlate(cr, 12, 354, 146, 48, PlateTone::Dark, 4);
-  DrawPlate(cr, 166, 354, 152, 48, PlateTone::Dark, 4);
+  DrawPlate(cr, InPicture(kMainPrestigePlate), PlateTone::Dark, 4);
+  DrawPlate(cr, InPicture(kMainTrainingPointsPlate), PlateTone::Dark, 4);
   DrawPlate(cr, 56, 358, 64, 26, PlateTone::Dark, 4);
   DrawPlate(cr, 208, 358, 64, 26, PlateTone::Dark, 4);
   FillRect(cr, 57, 359, 62, 24, Hex(0x050A16));
   FillRect(cr, 209, 359, 62, 24, Hex(0x050A16));
-  DrawPlate(cr, 12, 412, 306, 26, PlateTone::Dark, 4);
-  DrawPlate(cr, 12, 443, 306, 26, PlateTone::Dark, 4);
+  DrawPlate(cr, InPicture(kMainRankPlate), PlateTone::Dark, 4);
+  DrawPlate(cr, InPicture(kMainDayPlate), PlateTone::Dark, 4);
   // Right column: the condition gauge's frame and the light plate of the condition word.
   DrawPanel(cr, 532, 150, 104, 290, 8);
   FillRect(cr, 551, 157, 91, 179, pal::kGold);
   FillRect(cr, 553, 159, 87, 175, Hex(0x050A16));
   for (int k = 1; k < 7; ++k) FillRect(cr, 553, 159 + 25 * k, 87, 1, pal::kRim, 0.5);
   DrawIcon(cr, Icon::Running, 586, 372, 50, pal::kSecondary, 0.8);
-  DrawPlate(cr, 538, 413, 84, 21, PlateTone::Light, 4);
+  DrawPlate(cr, InPicture(kMainConditionPlate), PlateTone::Light, 4);
   // The unlit looks under the five faint buttons.
   for (const IconButton& b : kIconButtons)
     if (b.unlitY < 480) DrawIconButton(cr, b.unlitX, b.unlitY, b.w, b.h, b.icon, b.label, Look::Unlit);
-  DrawHelpBar(cr, 0, 0, 640, 21);
+  const CanvasRect bar = InPicture(kMainHelpBar);
+  DrawHelpBar(cr, bar.x, bar.y, bar.w, bar.h);
 }
 
 void DrawOptionsBackground(cairo_t* cr) {
   const double oy = 480;
   FillBackdrop(cr, 0, oy, 640, 480);
-  DrawHelpBar(cr, 0, oy, 640, 22);
+  const CanvasRect bar = InPicture(kMainOptionsHelpBar);
+  DrawHelpBar(cr, bar.x, bar.y, bar.w, bar.h);
   TextStyle title;
   title.size = 22;
   title.shadow = true;
   DrawText(cr, "Options", 60, oy + 160, title, Align::Centre);
   FillRect(cr, 14, oy + 168, 92, 3, pal::kGold);
   // The slot list box.
-  DrawPanel(cr, 128, oy + 30, 292, 396, 8);
-  DrawPlate(cr, 137, oy + 79, 278, 340, PlateTone::Dark, 3);
+  const CanvasRect slots = InPicture(kMainSlotPanel);
+  DrawPanel(cr, slots.x, slots.y, slots.w, slots.h, 8);
+  DrawPlate(cr, InPicture(kMainSlotPlate), PlateTone::Dark, 3);
   // The settings panel with its baked labels.
   DrawPanel(cr, 424, oy + 214, 210, 230, 8);
   TextStyle label;
@@ -140,7 +147,10 @@ void DrawOptionsBackground(cairo_t* cr) {
     cairo_stroke(cr);
   }
   // The unlit looks under the faint buttons.
-  for (int i = 0; i < 3; ++i) DrawButton(cr, 460, oy + 26 + 50 * i, 160, 32, kFileButtons[i], Look::Unlit, 15, 8);
+  for (int i = 0; i < 3; ++i) {
+    const PictureRegion& lit = Region(MainRegion(kMainLoadLit + i));
+    DrawButton(cr, lit.x, oy + lit.y, lit.Width(), lit.Height(), kFileButtons[i], Look::Unlit, 15, 8);
+  }
   for (const IconButton& b : kIconButtons)
     if (b.unlitY >= 480) DrawIconButton(cr, b.unlitX, b.unlitY, b.w, b.h, b.icon, b.label, Look::Unlit);
   for (const VolumeButton& v : kVolumeButtons) DrawVolumeButton(cr, v.unlitX, v.unlitY, v.icon, Look::Unlit);
@@ -183,8 +193,9 @@ void DrawAtlas(cairo_t* cr, const Canvas& main2) {
   FillRect(cr, 906, 210, 106, 1, Hex(0x000000), 0.4);
   // Load, Save, Delete.
   for (int i = 0; i < 3; ++i) {
-    CopyArea(cr, 460, 506 + 50 * i, 160, 32, 728, 189 + 50 * i);
-    DrawButton(cr, 728, 189 + 50 * i, 160, 32, kFileButtons[i], Look::Lit, 15, 8);
+    const PictureRegion &lit = Region(MainRegion(kMainLoadLit + i)), &under = Region(kMainOptionsBackground);
+    CopyArea(cr, int(under.PictureX(lit.x)), int(under.PictureY(lit.y)), lit.Width(), lit.Height(), lit.left, lit.top);
+    DrawButton(cr, lit.left, lit.top, lit.Width(), lit.Height(), kFileButtons[i], Look::Lit, 15, 8);
   }
   // The vertical clear-slot button, its label turned.
   CopyAreaFrom(cr, main2, 250, 220, 25, 113, 989, 211);

@@ -1,29 +1,33 @@
 // main2.jpg, 1024x1024: the training, statistics and contract screens, their buttons and the popup box.
 //
-// Layout of the picture (left, top, size):
-//   (0,0) 640x480      training background; its top 130 rows are the header of all three screens
-//   (0,480) 640x352    statistics body
-//   (640,0) 320x350    contract body, left half;  (640,350) 320x350 its right half
-//   (640,700) 350x190  attitude panel
-//   (0..270,832..1012) five 90x90 buttons: top scorers, team info, coach talk; league day, contract
-//   (270,832) 306x72   coach-consideration bar (6-px cap, ten 30-px steps)
-//   (270,904) 320x120  popup box
+// Where each part lies, where the screens draw it and the boxes in it: tables/layout_main2.h.
 #include "tools/gen/draw.h"
 #include "tools/gen/pictures.h"
 
 #include <string>
+#include <tuple>
+
+#include "tables/layout_main2.h"
 
 namespace {
 
+const PictureRegion& Region(Main2Region r) { return kMain2Regions[r]; }
+const PictureBox& Box(Main2Box b) { return kMain2Boxes[b]; }
+// A box in this picture's pixels.
+CanvasRect InPicture(Main2Box b) { return OnPicture(Box(b), Region(Main2Region(Box(b).region))); }
+
 // The header shared by the three screens: quick-help bar, the unlit Back, the description plate.
 // The title pictures land at (115,26) and end at row 60 (main.jpg draws them from these pixels), so
-// the plate begins below them and keeps rows of margin above the text at y 65.
+// the plate begins below them and keeps rows of margin above the text at y 65; it reaches the screen's
+// right edge and the gold line that closes the header, for the longest description's lines.
+const double kHeaderLineY = 128;
 void DrawHeader(cairo_t* cr) {
   FillBackdrop(cr, 0, 0, 640, 130);
-  DrawPlate(cr, 114, 62, 522, 64, PlateTone::Dark, 4);
+  DrawPlate(cr, InPicture(kMain2HelpPlate), PlateTone::Dark, 4);
   DrawIconButton(cr, 5, 29, 92, 90, Icon::Back, "Back", Look::Unlit);
-  FillRect(cr, 0, 128, 640, 2, pal::kGold, 0.8);
-  DrawHelpBar(cr, 0, 0, 640, 21);
+  FillRect(cr, 0, kHeaderLineY, 640, 2, pal::kGold, 0.8);
+  const CanvasRect bar = InPicture(kMain2HelpBar);
+  DrawHelpBar(cr, bar.x, bar.y, bar.w, bar.h);
 }
 
 // The statistics screen's six view buttons: screen place, pictogram, label; the lit images of
@@ -45,14 +49,17 @@ void DrawTrainingBody(cairo_t* cr) {
   DrawPanel(cr, 10, 131, 274, 342, 8);
   DrawButton(cr, 41, 133, 100, 25, "Reset", Look::Unlit, 13, 6);
   DrawButton(cr, 161, 133, 100, 25, "Done", Look::Unlit, 13, 6);
-  for (int s = 0; s < 5; ++s) {
-    FillRect(cr, 24 + 50 * s, 165, 52, 52, pal::kRim, 0.7);
-    FillRect(cr, 26 + 50 * s, 167, 48, 48, Hex(0x050A16));
+  CanvasRect slot = InPicture(kMain2TrainingSlot);
+  for (int s = 0; s < kMain2TrainingSlots; ++s, slot.x += kMain2TrainingSlotStep) {
+    FillRect(cr, slot.x, slot.y, slot.w, slot.h, pal::kRim, 0.7);
+    FillRect(cr, slot.x + 2, slot.y + 2, slot.w - 4, slot.h - 4, Hex(0x050A16));
   }
-  DrawPlate(cr, 19, 217, 231, 116, PlateTone::Dark, 3);
-  for (int r = 0; r < 6; ++r) {
-    if (r % 2 == 1) FillRect(cr, 21, 220 + 19 * r, 227, 19, Hex(0x1A2850), 0.8);
-    DrawPlate(cr, 27, 221 + 19 * r, 26, 16, PlateTone::Dark, 3);
+  const CanvasRect list = InPicture(kMain2TrainingListPlate);
+  DrawPlate(cr, list, PlateTone::Dark, 3);
+  CanvasRect cost = InPicture(kMain2TrainingCostPlate);
+  for (int r = 0; r < kMain2TrainingRows; ++r, cost.y += kMain2TrainingRowStep) {
+    if (r % 2 == 1) FillRect(cr, list.x + 2, list.y + 3 + kMain2TrainingRowStep * r, list.w - 4, 19, Hex(0x1A2850), 0.8);
+    DrawPlate(cr, cost, PlateTone::Dark, 3);
   }
   DrawButton(cr, 250, 220, 25, 113, "", Look::Unlit, 12, 6);
   cairo_save(cr);
@@ -63,12 +70,16 @@ void DrawTrainingBody(cairo_t* cr) {
   clear.colour = pal::kSecondary;
   DrawText(cr, "CLEAR", 0, 4.5, clear, Align::Centre);
   cairo_restore(cr);
-  FillRect(cr, 23, 333, 254, 129, pal::kRim, 0.7);
+  // The picture's frame, its top rim one row, shared with the list plate's bottom rim: the list's last
+  // name needs the plate's rows down to there.
+  FillRect(cr, 23, 334, 254, 128, pal::kRim, 0.7);
   FillRect(cr, 25, 335, 250, 125, Hex(0x050A16));
   DrawIcon(cr, Icon::Training, 150, 397, 70, pal::kRim, 0.4);
-  DrawPlate(cr, 296, 131, 334, 24, PlateTone::Dark, 4);
-  DrawPanel(cr, 304, 156, 324, 163, 8);
-  DrawPanel(cr, 304, 323, 326, 148, 8);
+  DrawPlate(cr, InPicture(kMain2TrainingBalancePlate), PlateTone::Dark, 4);
+  const CanvasRect info = InPicture(kMain2TrainingInfoPanel);
+  DrawPanel(cr, info.x, info.y, info.w, info.h, 8);
+  const CanvasRect values = InPicture(kMain2TrainingValuesPanel);
+  DrawPanel(cr, values.x, values.y, values.w, values.h, 8);
   DrawSeparator(cr, 312, 342, 310);
   for (int k = 0; k < 5; ++k) {
     FillRect(cr, 409, 347 + 25 * k, 108, 17, pal::kRim, 0.4);
@@ -77,30 +88,38 @@ void DrawTrainingBody(cairo_t* cr) {
 }
 
 void DrawStatsBody(cairo_t* cr) {
-  const double oy = 480 - 128;  // picture row of screen row 0 for this body
+  const PictureRegion& body = Region(kMain2StatsBody);
+  const double oy = body.top - body.y;  // picture row of screen row 0 for this body
   FillPitch(cr, 0, 480, 640, 352, 40);
   FillRect(cr, 0, 480, 640, 352, pal::kNight, 0.55);
+  // The statistics screen draws the header down to this line only: its body carries the line.
+  FillRect(cr, 0, oy + kHeaderLineY, 640, 2, pal::kGold, 0.8);
   DrawPanel(cr, 8, oy + 132, 394, 344, 8);
-  DrawPlate(cr, 60, oy + 137, 286, 24, PlateTone::Dark, 4);
-  DrawPlate(cr, 14, oy + 162, 382, 312, PlateTone::Dark, 3);
+  DrawPlate(cr, InPicture(kMain2StatsTitlePlate), PlateTone::Dark, 4);
+  DrawPlate(cr, InPicture(kMain2StatsRowsPlate), PlateTone::Dark, 3);
   DrawButton(cr, 14, 486, 39, 32, "", Look::Unlit, 12, 7);
   DrawIcon(cr, Icon::ArrowLeft, 33.5, 502, 22, pal::kSecondary);
   DrawButton(cr, 352, 486, 39, 32, "", Look::Unlit, 12, 7);
   DrawIcon(cr, Icon::ArrowRight, 371.5, 502, 22, pal::kSecondary);
   DrawPanel(cr, 408, oy + 176, 228, 304 - 4, 8);
   for (const ViewButton& b : kViewButtons) DrawIconButton(cr, b.x, oy + b.y, 90, 90, b.icon, b.label, Look::Unlit);
-  DrawIcon(cr, Icon::Statistics, 522, oy + 158, 30, pal::kRim, 0.7);
 }
 
+// The screen row the contract body's canvas starts at: it is drawn as one 640x350 picture at (0,0) of
+// its own canvas, then cut in two.
+const double kContractBodyY = kMain2Regions[kMain2ContractLeft].y;
+
 void DrawContractBody(cairo_t* cr) {
-  // Drawn as one 640x350 picture at (0,0) of its own canvas, then cut in two.
+  auto onBody = [](Main2Box b) { return OnCanvas(Box(b), 0, kContractBodyY); };
   FillPitch(cr, 0, 0, 640, 350, 40);
   FillRect(cr, 0, 0, 640, 350, pal::kNight, 0.55);
   DrawPanel(cr, 2, 5, 355, 340, 8);
-  DrawPlate(cr, 8, 10, 342, 22, PlateTone::Dark, 4);
-  FillRect(cr, 8, 10, 342, 2, pal::kGold);
-  DrawPlate(cr, 10, 38, 340, 105, PlateTone::Dark, 4);
-  DrawPlate(cr, 4, 146, 350, 196, PlateTone::Dark, 4);
+  const CanvasRect heading = onBody(kMain2ContractHeadingPlate);
+  DrawPlate(cr, heading, PlateTone::Dark, 4);
+  FillRect(cr, heading.x, heading.y, heading.w, 2, pal::kGold);
+  // One plate under the texts of both tabs: the contract tab's attitude panel lies on it, the coach
+  // talk's table and bar lie in it, so that no text or table straddles two plates.
+  DrawPlate(cr, onBody(kMain2ContractPlate), PlateTone::Dark, 4);
   // The art of the free right part: a contract and a pen.
   DrawPanel(cr, 372, 12, 256, 226, 8);
   cairo_save(cr);
@@ -126,25 +145,34 @@ void DrawContractBody(cairo_t* cr) {
   cairo_fill(cr);
   cairo_restore(cr);
   DrawPanel(cr, 376, 245, 254, 100, 8);
-  DrawIconButton(cr, 387, 253, 90, 90, Icon::Contract, "Contract", Look::Unlit);
-  DrawIconButton(cr, 527, 253, 90, 90, Icon::CoachTalk, "Coach Talk", Look::Unlit);
-}
-
-void DrawAttitudePanel(cairo_t* cr) {
-  const double ox = 640, oy = 700;
-  // Drawn at (4,276) over the contract body's two halves (body x 4..320 and 320..354).
-  CopyArea(cr, 640 + 4, 146, 316, 190, 640, 700);
-  CopyArea(cr, 640, 350 + 146, 34, 190, 640 + 316, 700);
-  DrawPanel(cr, ox + 1, oy + 1, 346, 186, 8);
-  FillVertical(cr, ox + 8, oy + 5, 334, 22, Hex(0x2A4080), Hex(0x1A2A58));
-  for (int k = 0; k < 5; ++k) {
-    DrawPlate(cr, ox + 14, oy + 37 + 30 * k, 320, 22, PlateTone::Dark, 4);
+  for (auto [tab, icon, label] : {std::tuple{kMain2ContractTabLit, Icon::Contract, "Contract"},
+                                  std::tuple{kMain2CoachTalkTabLit, Icon::CoachTalk, "Coach Talk"}}) {
+    const PictureRegion& lit = Region(tab);
+    DrawIconButton(cr, lit.x, lit.y - kContractBodyY, lit.Width(), lit.Height(), icon, label, Look::Unlit);
   }
 }
 
+void DrawAttitudePanel(cairo_t* cr) {
+  const PictureRegion& panel = Region(kMain2AttitudePanel);
+  const double ox = panel.left, oy = panel.top;
+  // It starts from the contract body's pixels under it, which straddle the body's two halves.
+  const PictureRegion &left = Region(kMain2ContractLeft), &right = Region(kMain2ContractRight);
+  const int leftPart = right.x - panel.x;
+  CopyArea(cr, int(left.PictureX(panel.x)), int(left.PictureY(panel.y)), leftPart, panel.Height(), panel.left,
+           panel.top);
+  CopyArea(cr, int(right.PictureX(right.x)), int(right.PictureY(panel.y)), panel.Width() - leftPart, panel.Height(),
+           panel.left + leftPart, panel.top);
+  DrawPanel(cr, ox + 1, oy + 1, panel.Width() - 4, panel.Height() - 4, 8);
+  const CanvasRect band = InPicture(kMain2AttitudeHeading);
+  FillVertical(cr, band.x, band.y, band.w, band.h, Hex(0x2A4080), Hex(0x1A2A58));
+  CanvasRect row = InPicture(kMain2AttitudeRowPlate);
+  for (int k = 0; k < kMain2AttitudeRows; ++k, row.y += kMain2AttitudeRowStep) DrawPlate(cr, row, PlateTone::Dark, 4);
+}
+
 void DrawConsiderationBar(cairo_t* cr) {
-  const double ox = 270, oy = 832;
-  FillRect(cr, ox, oy, 306, 72, pal::kPanelTop);
+  const PictureRegion& bar = Region(kMain2ConsiderationBar);
+  const double ox = bar.left, oy = bar.top;
+  FillRect(cr, ox, oy, bar.Width(), bar.Height(), pal::kPanelTop);
   FillRect(cr, ox, oy + 4, 4, 64, pal::kGold);
   for (int i = 0; i < 10; ++i) {
     const double sx = ox + 6 + 30 * i;
@@ -159,16 +187,18 @@ void DrawConsiderationBar(cairo_t* cr) {
 }
 
 void DrawPopupBox(cairo_t* cr) {
-  const double ox = 270, oy = 904;
-  FillRect(cr, ox, oy, 320, 120, pal::kNight);
-  RoundedRectPath(cr, ox + 1, oy + 1, 318, 118, 8);
-  FillVertical(cr, ox, oy, 320, 120, pal::kPanelBottom, pal::kPanelTop);
-  RoundedRectPath(cr, ox + 1, oy + 1, 318, 118, 8);
+  const PictureRegion& box = Region(kMain2PopupBox);
+  const double ox = box.left, oy = box.top, w = box.Width(), h = box.Height();
+  FillRect(cr, ox, oy, w, h, pal::kNight);
+  RoundedRectPath(cr, ox + 1, oy + 1, w - 2, h - 2, 8);
+  FillVertical(cr, ox, oy, w, h, pal::kPanelBottom, pal::kPanelTop);
+  RoundedRectPath(cr, ox + 1, oy + 1, w - 2, h - 2, 8);
   SetColour(cr, pal::kGold);
   cairo_set_line_width(cr, 2);
   cairo_stroke(cr);
-  FillVertical(cr, ox + 6, oy + 5, 308, 19, pal::kAccentLight, pal::kAccentDark);
-  DrawPlate(cr, ox + 6, oy + 27, 308, 88, PlateTone::Dark, 4);
+  const CanvasRect band = InPicture(kMain2PopupTitleBand);
+  FillVertical(cr, band.x, band.y, band.w, band.h, pal::kAccentLight, pal::kAccentDark);
+  DrawPlate(cr, InPicture(kMain2PopupPlate), PlateTone::Dark, 4);
 }
 
 }  // namespace
@@ -183,11 +213,12 @@ void DrawMain2Bodies(cairo_t* cr) {
     DrawContractBody(body.cr());
     cairo_surface_t* surface = cairo_get_target(body.cr());
     cairo_surface_flush(surface);
-    for (int half = 0; half < 2; ++half) {
+    for (Main2Region half : {kMain2ContractLeft, kMain2ContractRight}) {
+      const PictureRegion& r = Region(half);
       cairo_save(cr);
-      cairo_rectangle(cr, 640, 350 * half, 320, 350);
+      cairo_rectangle(cr, r.left, r.top, r.Width(), r.Height());
       cairo_clip(cr);
-      cairo_set_source_surface(cr, surface, 640 - 320 * half, 350 * half);
+      cairo_set_source_surface(cr, surface, r.left - r.x, r.top - (r.y - kContractBodyY));
       cairo_paint(cr);
       cairo_restore(cr);
     }
@@ -199,20 +230,24 @@ bool GenerateMain2Picture(const std::string& gfxDir) {
   cairo_t* cr = canvas.cr();
   DrawMain2Bodies(cr);
   DrawAttitudePanel(cr);
-  // The lit buttons of this picture, each from the unlit look it is drawn over.
+  // The lit buttons of this picture, each from the unlit look it is drawn over: the statistics body's
+  // or the contract body's half it lands on.
   struct LitButton {
-    int x, y, unlitX, unlitY;
+    Main2Region lit, under;
     Icon icon;
     const char* label;
   };
   const LitButton buttons[5] = {
-      {0, 832, 537, 636, Icon::TopScorers, "Top Scorers"}, {0, 922, 417, 736, Icon::LeagueDay, "League Day"},
-      {90, 832, 537, 736, Icon::TeamInfo, "Team Info"},    {90, 922, 707, 603, Icon::Contract, "Contract"},
-      {180, 832, 847, 603, Icon::CoachTalk, "Coach Talk"},
+      {kMain2TopScorersLit, kMain2StatsBody, Icon::TopScorers, "Top Scorers"},
+      {kMain2LeagueDayLit, kMain2StatsBody, Icon::LeagueDay, "League Day"},
+      {kMain2TeamInfoLit, kMain2StatsBody, Icon::TeamInfo, "Team Info"},
+      {kMain2ContractTabLit, kMain2ContractRight, Icon::Contract, "Contract"},
+      {kMain2CoachTalkTabLit, kMain2ContractRight, Icon::CoachTalk, "Coach Talk"},
   };
   for (const LitButton& b : buttons) {
-    CopyArea(cr, b.unlitX, b.unlitY, 90, 90, b.x, b.y);
-    DrawIconButton(cr, b.x, b.y, 90, 90, b.icon, b.label, Look::Lit);
+    const PictureRegion &lit = Region(b.lit), &under = Region(b.under);
+    CopyArea(cr, int(under.PictureX(lit.x)), int(under.PictureY(lit.y)), lit.Width(), lit.Height(), lit.left, lit.top);
+    DrawIconButton(cr, lit.left, lit.top, lit.Width(), lit.Height(), b.icon, b.label, Look::Lit);
   }
   DrawConsiderationBar(cr);
   DrawPopupBox(cr);

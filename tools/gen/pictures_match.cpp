@@ -1,20 +1,19 @@
 // match.jpg, 1024x1024: the match screen, its buttons and the pictures of the saves.
 //
-// Layout of the picture (left, top, size):
-//   (0,0) 640x480      match background: scoreboard, two line-up panels, commentary, button bar
-//   (640,0) 366x33     Pause, the three speed arrows, Instant
-//   (640,33) 360x405   the six shot pictures, 180x135 each
-//   (640,438) 380x32   full-time bar with the unlit Continue;  (798,470) 160x32 the lit Continue
-//   (0,480) 400x280    save panel (the goal from behind the ball);  (400,480) 208x187 arcade hint frame
-//   (608,502) 222x180  six result labels;  (830,505..677) the three lit saving styles
-//   (536,682) 288x197  strategic style box;  (0,760) 268x227 save picture, (268,760) goal picture
+// Where each part lies, where the screen draws it and the boxes in it: tables/layout_match.h.
 #include "tools/gen/draw.h"
 #include "tools/gen/pictures.h"
 
 #include <cmath>
 #include <string>
 
+#include "tables/layout_match.h"
+
 namespace {
+
+const PictureRegion& Region(MatchRegion r) { return kMatchRegions[r]; }
+// A box in this picture's pixels.
+CanvasRect InPicture(MatchBox b) { return OnPicture(kMatchBoxes[b], Region(MatchRegion(kMatchBoxes[b].region))); }
 
 void DrawCard(cairo_t* cr, double x, double y, Rgb c) {
   FillRect(cr, x, y, 7, 10, c);
@@ -49,23 +48,25 @@ void DrawLineupHeadings(cairo_t* cr, double x) {
   cairo_restore(cr);
 }
 
-// The button bar's pause, three speeds and instant: lit image at (litX, 0), unlit look in the
-// background at (screenX, 447); 33 rows tall.
+// The button bar's pause, three speeds and instant: the lit image's region, whose screen place is
+// the unlit look's in the background.
 struct SpeedButton {
-  int litX, screenX, w;
+  MatchRegion lit;
   Icon icon;
   const char* label;  // beside the icon, or null
 };
 const SpeedButton kSpeedButtons[5] = {
-    {640, 142, 110, Icon::Pause, "PAUSE"}, {750, 252, 48, Icon::Play1, nullptr}, {798, 300, 48, Icon::Play2, nullptr},
-    {846, 348, 48, Icon::Play3, nullptr},  {896, 398, 110, Icon::Instant, "INSTANT"},
+    {kMatchPauseLit, Icon::Pause, "PAUSE"}, {kMatchSlowLit, Icon::Play1, nullptr},
+    {kMatchNormalLit, Icon::Play2, nullptr}, {kMatchFastLit, Icon::Play3, nullptr},
+    {kMatchInstantLit, Icon::Instant, "INSTANT"},
 };
 
 void DrawSpeedButton(cairo_t* cr, const SpeedButton& b, double x, double y, Look look) {
-  DrawButton(cr, x, y, b.w, 33, "", look, 13, 7);
+  const PictureRegion& lit = Region(b.lit);
+  DrawButton(cr, x, y, lit.Width(), lit.Height(), "", look, 13, 7);
   const Rgb ink = look == Look::Lit ? pal::kWhite : pal::kSecondary;
   if (b.label == nullptr) {
-    DrawIcon(cr, b.icon, x + b.w / 2.0, y + 16.5, 26, ink);
+    DrawIcon(cr, b.icon, x + lit.Width() / 2.0, y + 16.5, 26, ink);
     return;
   }
   DrawIcon(cr, b.icon, x + 20, y + 16.5, 20, ink);
@@ -95,24 +96,26 @@ void DrawBackground(cairo_t* cr) {
   FillRect(cr, 300, 42, 35, 1, pal::kRim, 0.8);
   // The two line-up panels: a heading strip and a dark field the program fills with rows.
   for (int side = 0; side < 2; ++side) {
-    const double x = side == 0 ? 50 : 351;
-    DrawPanel(cr, x - 30, 76, 298, 312, 6);
+    const CanvasRect panel = InPicture(side == 0 ? kMatchHomePanel : kMatchAwayPanel);
+    const double x = panel.x + 30;  // where the panel's "Sh." column ends
+    DrawPanel(cr, panel.x, panel.y, panel.w, panel.h, 6);
     FillRect(cr, x - 24, 79, 285, 16, Hex(0x0A1226));
     DrawLineupHeadings(cr, x);
   }
   // Commentary plate and the button bar.
-  DrawPlate(cr, 18, 394, 604, 52, PlateTone::Dark, 5);
+  DrawPlate(cr, InPicture(kMatchCommentaryPlate), PlateTone::Dark, 5);
   FillVertical(cr, 0, 447, 640, 33, Hex(0x14213D), pal::kNight);
   FillRect(cr, 0, 447, 640, 1, pal::kRim, 0.6);
-  for (const SpeedButton& b : kSpeedButtons) DrawSpeedButton(cr, b, b.screenX, 447, Look::Unlit);
+  for (const SpeedButton& b : kSpeedButtons) DrawSpeedButton(cr, b, Region(b.lit).x, Region(b.lit).y, Look::Unlit);
 }
 
 // The five buttons of the bar lit, each from the unlit look it is drawn over.
 void DrawSpeedButtons(cairo_t* cr) {
   FillRect(cr, 640, 0, 384, 33, pal::kNight);
   for (const SpeedButton& b : kSpeedButtons) {
-    CopyArea(cr, b.screenX, 447, b.w, 33, b.litX, 0);
-    DrawSpeedButton(cr, b, b.litX, 0, Look::Lit);
+    const PictureRegion& lit = Region(b.lit);
+    CopyArea(cr, lit.x, lit.y, lit.Width(), lit.Height(), lit.left, lit.top);
+    DrawSpeedButton(cr, b, lit.left, lit.top, Look::Lit);
   }
 }
 
@@ -223,7 +226,8 @@ void DrawFullTimeBar(cairo_t* cr) {
 
 // The goal seen from behind the ball, with stands behind it; dark bands for the texts above and below.
 void DrawSavePanel(cairo_t* cr) {
-  const double ox = 0, oy = 480;
+  const PictureRegion& panel = Region(kMatchSavePanel);
+  const double ox = panel.left, oy = panel.top;
   cairo_save(cr);
   cairo_rectangle(cr, ox, oy, 400, 280);
   cairo_clip(cr);
@@ -241,15 +245,18 @@ void DrawSavePanel(cairo_t* cr) {
   cairo_move_to(cr, ox - 10, oy + 254);
   cairo_line_to(cr, ox + 410, oy + 254);
   cairo_stroke(cr);
-  FillRect(cr, ox, oy, 400, 46, pal::kNight, 0.88);
-  FillRect(cr, ox, oy + 46, 400, 1, pal::kGold, 0.8);
-  FillRect(cr, ox, oy + 252, 400, 28, pal::kNight, 0.9);
+  const CanvasRect top = InPicture(kMatchSaveTopBand), bottom = InPicture(kMatchSaveBottomBand);
+  FillRect(cr, top.x, top.y, top.w, top.h - 1, pal::kNight, 0.88);
+  FillRect(cr, top.x, top.y + top.h - 1, top.w, 1, pal::kGold, 0.8);
+  FillRect(cr, bottom.x, bottom.y, bottom.w, bottom.h, pal::kNight, 0.9);
   cairo_restore(cr);
 }
 
 void DrawHintFrame(cairo_t* cr) {
-  const double ox = 400, oy = 480;
-  CopyArea(cr, 218 - 120, 480 + 149 - 100, 208, 187, 400, 480);  // drawn at (218,149) over the save panel
+  const PictureRegion &frame = Region(kMatchHintFrame), &panel = Region(kMatchSavePanel);
+  const double ox = frame.left, oy = frame.top;
+  CopyArea(cr, int(panel.PictureX(frame.x)), int(panel.PictureY(frame.y)), frame.Width(), frame.Height(), frame.left,
+           frame.top);  // it is drawn over the save panel
   DrawPanel(cr, ox + 1, oy + 1, 203, 182, 8);
   FillRect(cr, ox + 12, oy + 10, 184, 139, pal::kGold);
   FillRect(cr, ox + 14, oy + 12, 180, 135, Hex(0x050A16));
@@ -268,16 +275,18 @@ void DrawHintFrame(cairo_t* cr) {
 void DrawResultLabels(cairo_t* cr) {
   const char* const labels[6] = {"EASY SAVE", "GOOD SAVE", "GREAT SAVE", "A SAVEABLE SHOT", "A TRICKY SHOT",
                                  "A HARD SHOT"};
-  for (int i = 0; i < 6; ++i) {
-    const double y = 502 + 30 * i;
+  const PictureRegion& first = Region(kMatchResultLabel);
+  const double x = first.left, w = first.Width(), h = first.Height();
+  for (int i = 0; i < kMatchResultLabelCount; ++i) {
+    const double y = first.top + kMatchResultLabelStep * i;
     const bool save = i < 3;
-    FillRect(cr, 608, y, 222, 30, pal::kLightPlate);
-    FillVertical(cr, 610, y + 2, 218, 26, save ? Hex(0x2E9E4A) : Hex(0xD92B2B),
+    FillRect(cr, x, y, w, h, pal::kLightPlate);
+    FillVertical(cr, x + 2, y + 2, w - 4, h - 4, save ? Hex(0x2E9E4A) : Hex(0xD92B2B),
                  save ? Hex(0x1E6A32) : Hex(0x8A1418));
     TextStyle t;
     t.size = 15;
     t.shadow = true;
-    DrawTextInRect(cr, labels[i], 608, y, 222, 30, t);
+    DrawTextInRect(cr, labels[i], x, y, w, h, t);
   }
 }
 
@@ -293,22 +302,29 @@ void DrawStyleButton(cairo_t* cr, double x, double y, int style, Look look) {
 }
 
 void DrawStyleBox(cairo_t* cr) {
-  const double ox = 536, oy = 682;
-  CopyArea(cr, 177 - 120, 480 + 148 - 100, 288, 197, 536, 682);  // drawn at (177,148) over the save panel
-  DrawPanel(cr, ox + 1, oy + 1, 284, 193, 8);
-  for (int s = 0; s < 3; ++s) {
-    const double rowY = oy + 14 + 60 * s;
-    DrawStyleButton(cr, 547, rowY, s, Look::Unlit);
-    DrawPlate(cr, ox + 76, rowY + 21, 204, 30, PlateTone::Mid, 6);
+  const PictureRegion &box = Region(kMatchStyleBox), &panel = Region(kMatchSavePanel), &lit = Region(kMatchStyleLit);
+  const double ox = box.left, oy = box.top;
+  CopyArea(cr, int(panel.PictureX(box.x)), int(panel.PictureY(box.y)), box.Width(), box.Height(), box.left,
+           box.top);  // it is drawn over the save panel
+  DrawPanel(cr, ox + 1, oy + 1, box.Width() - 4, box.Height() - 4, 8);
+  CanvasRect plate = InPicture(kMatchStylePlate);
+  for (int s = 0; s < kMatchStyleCount; ++s, plate.y += kMatchStyleLitStep) {
+    DrawStyleButton(cr, box.PictureX(lit.x), box.PictureY(lit.y + kMatchStyleLitStep * s), s, Look::Unlit);
+    DrawPlate(cr, plate, PlateTone::Mid, 6);
   }
-  for (int s = 0; s < 3; ++s) {
-    CopyArea(cr, 547, 696 + 60 * s, 55, 52, 830, 505 + 60 * s);
-    DrawStyleButton(cr, 830, 505 + 60 * s, s, Look::Lit);
+  for (int s = 0; s < kMatchStyleCount; ++s) {
+    const int step = kMatchStyleLitStep * s;
+    CopyArea(cr, int(box.PictureX(lit.x)), int(box.PictureY(lit.y + step)), lit.Width(), lit.Height(), lit.left,
+             lit.top + step);
+    DrawStyleButton(cr, lit.left, lit.top + step, s, Look::Lit);
   }
 }
 
-void DrawResultPicture(cairo_t* cr, double ox, double oy, bool save) {
-  const double w = 268, h = 227;
+void DrawResultPicture(cairo_t* cr, const PictureRegion& picture, bool save) {
+  const double ox = picture.left, oy = picture.top, w = picture.Width(), h = picture.Height();
+  // Both pictures show at the same screen place and share their boxes.
+  const CanvasRect top = OnPicture(kMatchBoxes[kMatchResultTopPlate], picture),
+                   lower = OnPicture(kMatchBoxes[kMatchResultBottomPlate], picture);
   cairo_save(cr);
   cairo_rectangle(cr, ox, oy, w, h);
   cairo_clip(cr);
@@ -331,10 +347,21 @@ void DrawResultPicture(cairo_t* cr, double ox, double oy, bool save) {
   t.shadow = true;
   t.colour = save ? pal::kGlow : pal::kWhite;
   DrawText(cr, save ? "SAVE!" : "GOAL!", ox + 14, oy + 142, t);
-  FillRect(cr, ox + 4, oy + 150, w - 8, 38, Hex(0xC4CCDA));
+  // The label, when the save has one, lies on the light plate under the illustration: the plate is
+  // whole without it, with a rule closing the illustration above.
+  FillRect(cr, ox + 4, oy + 150, w - 8, 36, pal::kLightPlate);
+  FillRect(cr, ox + 4, lower.y, w - 8, 1, Hex(0x9AA8C4));
+  // A quiet ornament in the label's place, narrower than a label, so that the place reads as drawn
+  // whether a label covers it or not.
+  const PictureRegion& label = kMatchRegions[kMatchResultLabel];
+  const double labelTop = picture.PictureY(label.y), centreX = ox + w / 2, centreY = labelTop + label.Height() / 2.0;
+  FillRect(cr, centreX - 90, centreY, 70, 1, Hex(0x9AA8C4));
+  FillRect(cr, centreX + 20, centreY, 70, 1, Hex(0x9AA8C4));
+  DrawIcon(cr, Icon::NextMatch, centreX, centreY, 18, Hex(0x9AA8C4));
   FillRect(cr, ox, oy + 186, w, 41, pal::kLightPlate);
-  FillRect(cr, ox + 8, oy + 4, w - 16, 1, Hex(0x9AA8C4));
-  FillRect(cr, ox + 8, oy + 216, w - 16, 1, Hex(0x9AA8C4));
+  FillRect(cr, ox + 8, top.y, w - 16, 1, Hex(0x9AA8C4));
+  // The rules above and below the texts, each with rows of plate beside the texts' glyphs.
+  FillRect(cr, ox + 8, lower.y + lower.h - 1, w - 16, 1, Hex(0x9AA8C4));
   cairo_restore(cr);
 }
 
@@ -348,13 +375,15 @@ bool GenerateMatchPicture(const std::string& gfxDir) {
   DrawSpeedButtons(cr);
   const char* const titles[6] = {"Counterattack", "Free Kick", "Side Attack", "Corner Header", "Long Shot",
                                  "Penalty"};
-  for (int t = 0; t < 6; ++t) DrawShotPicture(cr, 640 + 180 * (t % 2), 33 + 135 * (t / 2), t, titles[t]);
+  const PictureRegion& shot = Region(kMatchShotPicture);
+  for (int t = 0; t < kMatchShotPictureCount; ++t)
+    DrawShotPicture(cr, shot.left + shot.Width() * (t % 2), shot.top + shot.Height() * (t / 2), t, titles[t]);
   DrawFullTimeBar(cr);
   DrawSavePanel(cr);
   DrawHintFrame(cr);
   DrawResultLabels(cr);
   DrawStyleBox(cr);
-  DrawResultPicture(cr, 0, 760, true);
-  DrawResultPicture(cr, 268, 760, false);
+  DrawResultPicture(cr, Region(kMatchSavePicture), true);
+  DrawResultPicture(cr, Region(kMatchGoalPicture), false);
   return canvas.Save(gfxDir + "/match.jpg");
 }

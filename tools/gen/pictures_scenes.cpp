@@ -5,7 +5,13 @@
 
 #include <cstdio>
 
+#include "tables/layout_scenes.h"
+
 namespace {
+
+const PictureRegion& Region(SceneRegion r) { return kSceneRegions[r]; }
+// A box in its picture's pixels.
+CanvasRect InPicture(SceneBox b) { return OnPicture(kSceneBoxes[b], Region(SceneRegion(kSceneBoxes[b].region))); }
 
 // A stadium at night seen from the stands: roofline, floodlights, crowd bands and the pitch.
 void DrawStadium(cairo_t* cr, double x, double y, double w, double h, Rgb sky1, Rgb sky2) {
@@ -76,15 +82,17 @@ bool DrawTelevision(const std::string& gfxDir) {
   DrawBall(cr, 60, 47, 9);
   FillRect(cr, 76, 43, 46, 3, pal::kWhite, 0.8);
   FillRect(cr, 76, 49, 30, 3, pal::kWhite, 0.5);
-  FillRect(cr, 24, 270, 464, 86, Hex(0x0B1328), 0.92);
-  FillRect(cr, 24, 270, 464, 2, pal::kGold);
+  const CanvasRect caption = InPicture(kSceneReportCaption);
+  FillRect(cr, caption.x, caption.y, caption.w, caption.h, Hex(0x0B1328), 0.92);
+  FillRect(cr, caption.x, caption.y, caption.w, 2, pal::kGold);
   cairo_restore(cr);
   RoundedRectPath(cr, 24.5, 20.5, 463, 335, 10);
   SetColour(cr, Hex(0x000000), 0.8);
   cairo_set_line_width(cr, 2);
   cairo_stroke(cr);
   // The stand, calm and dark where the skip line goes.
-  FillVertical(cr, 150, 376, 212, 24, Hex(0x1A1D24), Hex(0x0A0B0E));
+  const CanvasRect stand = InPicture(kSceneReportStand);
+  FillVertical(cr, stand.x, stand.y, stand.w, stand.h, Hex(0x1A1D24), Hex(0x0A0B0E));
   cairo_arc(cr, 476, 366, 4, 0, 6.2832);
   SetColour(cr, pal::kGood);
   cairo_fill(cr);
@@ -102,26 +110,36 @@ bool DrawOffice(const std::string& gfxDir) {
   };
   // The offers phase.
   officeWall(0, 480);
-  DrawHelpBar(cr, 0, 0, 640, 21);
-  // A window onto the stadium behind the manager's side.
+  const CanvasRect offersBar = InPicture(kSceneOffersHelpBar);
+  DrawHelpBar(cr, offersBar.x, offersBar.y, offersBar.w, offersBar.h);
+  // A window onto the stadium behind the manager's side: one pane, so that the view has no seam.
   DrawStadium(cr, 22, 34, 310, 250, Hex(0x0A1430), Hex(0x2A3E70));
   StrokeRect(cr, 20, 32, 314, 254, Hex(0x8A6A40));
-  FillRect(cr, 176, 32, 3, 254, Hex(0x8A6A40));
-  DrawPanel(cr, 350, 64, 280, 375, 8);
-  DrawPanel(cr, 18, 296, 316, 143, 8);
-  DrawPlate(cr, 26, 320, 300, 84, PlateTone::Dark, 4);
-  DrawButtonPlate(cr, 18, 442, 312, 34, 8);
-  DrawButtonPlate(cr, 345, 442, 284, 34, 8);
-  DrawButton(cr, 18, 442, 312, 34, "", Look::Unlit, 14, 8);
-  DrawButton(cr, 345, 442, 284, 34, "", Look::Unlit, 14, 8);
+  for (SceneBox b : {kSceneOffersPanel, kSceneManagerPanel}) {
+    const CanvasRect panel = InPicture(b);
+    DrawPanel(cr, panel.x, panel.y, panel.w, panel.h, 8);
+  }
+  DrawPlate(cr, InPicture(kSceneManagerPlate), PlateTone::Dark, 4);
+  for (SceneBox b : {kSceneKeepPlayingButton, kSceneAcceptOfferButton}) {
+    const CanvasRect button = InPicture(b);
+    DrawButtonPlate(cr, button.x, button.y, button.w, button.h, 8);
+  }
+  for (SceneBox b : {kSceneKeepPlayingButton, kSceneAcceptOfferButton}) {
+    const CanvasRect button = InPicture(b);
+    DrawButton(cr, button.x, button.y, button.w, button.h, "", Look::Unlit, 14, 8);
+  }
   // The lit buttons, text-free: the program prints their captions.
   FillRect(cr, 0, 480, 640, 34, Hex(0x151924));
-  DrawButton(cr, 0, 480, 312, 34, "", Look::Lit, 14, 8);
-  DrawButton(cr, 312, 480, 284, 34, "", Look::Lit, 14, 8);
+  for (SceneRegion r : {kSceneKeepPlayingLit, kSceneAcceptOfferLit}) {
+    const PictureRegion& lit = Region(r);
+    DrawButton(cr, lit.left, lit.top, lit.Width(), lit.Height(), "", Look::Lit, 14, 8);
+  }
   // The summary phase.
-  officeWall(514, 482);
-  DrawHelpBar(cr, 0, 514, 640, 21);
-  DrawPanel(cr, 10, 514 + 30, 336, 444, 8);
+  const PictureRegion& summary = Region(kSceneSummaryPhase);
+  officeWall(summary.top, summary.Height());
+  const CanvasRect summaryBar = InPicture(kSceneSummaryHelpBar), summaryPanel = InPicture(kSceneSummaryPanel);
+  DrawHelpBar(cr, summaryBar.x, summaryBar.y, summaryBar.w, summaryBar.h);
+  DrawPanel(cr, summaryPanel.x, summaryPanel.y, summaryPanel.w, summaryPanel.h, 8);
   DrawStadium(cr, 360, 514 + 40, 262, 250, Hex(0x0A1430), Hex(0x2A3E70));
   StrokeRect(cr, 358, 514 + 38, 266, 254, Hex(0x8A6A40));
   // A trophy on the shelf of the free half.
@@ -153,8 +171,9 @@ bool DrawCareerEnd(const std::string& gfxDir) {
   cairo_set_source(cr, fade);
   cairo_fill(cr);
   cairo_pattern_destroy(fade);
-  FillRect(cr, 0, 408, 640, 72, pal::kNight);
-  FillRect(cr, 0, 408, 640, 2, pal::kGold);
+  const CanvasRect band = InPicture(kSceneCareerEndBand);
+  FillRect(cr, band.x, band.y, band.w, band.h, pal::kNight);
+  FillRect(cr, band.x, band.y, band.w, 2, pal::kGold);
   return canvas.Save(gfxDir + "/endofcareer.jpg");
 }
 

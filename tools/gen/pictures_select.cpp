@@ -1,19 +1,24 @@
 // select.jpg, 1024x1024: the title menu and the two new-career pages.
 //
-// Layout of the picture (left, top, size):
-//   (0,0) 640x480      shared background with the unlit title buttons
-//   (640,0) 220x144    the three lit title buttons
-//   (651+73f,227)...   the nine face thumbnails (two rows, 73x86 and 73x85)
-//   (0,480) 379x286    the skill panel;  (451,485) 106x108 the four skill bars
-//   (379,597) 254x260  the skill help panel
-//   (651,475) 361x65   the skill page's bottom bar;  (651,540) 360x70 the nationality bottom bar
-//   (651,616) 356x256  the nationality panel
-//   (0,767) 258x30     the six flags;  (96,798) 139x32 the lit start button
-//   (0,830) 278x128    the skill page's lit labels, minus, plus, face arrows, reset and continue
+// Where each part lies, where the pages draw it and the boxes in it: tables/layout_select.h.
 #include "tools/gen/draw.h"
 #include "tools/gen/pictures.h"
 
+#include <utility>
+
+#include "tables/layout_select.h"
+
 namespace {
+
+const PictureRegion& Region(SelectRegion r) { return kSelectRegions[r]; }
+// A box in this picture's pixels.
+CanvasRect InPicture(SelectBox b) {
+  return OnPicture(kSelectBoxes[b], Region(SelectRegion(kSelectBoxes[b].region)));
+}
+// Copies the background's pixels under a region drawn over it into the region's place.
+void CopyBackgroundUnder(cairo_t* cr, const PictureRegion& r) {
+  CopyArea(cr, r.x, r.y, r.Width(), r.Height(), r.left, r.top);
+}
 
 const char* const kSkillNames[4] = {"Handling", "Reflexes", "Jumping", "Charisma"};
 
@@ -68,12 +73,16 @@ void DrawBackground(cairo_t* cr) {
   // The title menu: a panel with the three unlit buttons (hidden by the skill panel on the other pages).
   DrawPanel(cr, 306, 146, 276, 236, 10);
   const char* const labels[3] = {"New Career", "Continue Game", "Quit"};
-  for (int i = 0; i < 3; ++i) DrawButton(cr, 334, 170 + 70 * i, 220, 48, labels[i], Look::Unlit, 18, 9);
+  for (int i = 0; i < 3; ++i) {
+    const PictureRegion& lit = Region(SelectRegion(kSelectNewCareerLit + i));
+    DrawButton(cr, lit.x, lit.y, lit.Width(), lit.Height(), labels[i], Look::Unlit, 18, 9);
+  }
 }
 
 void DrawSkillPanel(cairo_t* cr) {
-  const double ox = 0, oy = 480;
-  CopyArea(cr, 254, 103, 379, 286, 0, 480);  // the shared background under it at (254,103)
+  const PictureRegion& panel = Region(kSelectSkillPanel);
+  const double ox = panel.left, oy = panel.top;
+  CopyBackgroundUnder(cr, panel);
   DrawPanel(cr, ox + 2, oy + 2, 372, 279, 10);
   // A header strip with the keeper's gloves.
   FillVertical(cr, ox + 10, oy + 10, 356, 84, Hex(0x22386E), Hex(0x172750));
@@ -97,46 +106,57 @@ void DrawSkillPanel(cairo_t* cr) {
   caption.size = 13;
   caption.colour = pal::kGold;
   DrawText(cr, "Free Points", ox + 136, oy + 230, caption, Align::Centre);
-  DrawPlate(cr, ox + 102, oy + 235, 68, 28, PlateTone::Dark, 5);
+  DrawPlate(cr, InPicture(kSelectFreePointsPlate), PlateTone::Dark, 5);
 }
 
 // The four bar strips, 106x27, drawn at (465, 211 + 27i) over the skill panel's rows: each starts
 // from the panel's pixels there (the row plate's rim lines and the dark track), and the gauge fills
 // rows 4..22 only.
 void DrawSkillBars(cairo_t* cr) {
+  const PictureRegion &first = Region(kSelectSkillBar), &skill = Region(kSelectSkillPanel);
+  const int x = first.left, w = first.Width();
   for (int i = 0; i < 4; ++i) {
-    const int y = 485 + 27 * i;
-    CopyArea(cr, 465 - 254, 480 + 211 - 103 + 27 * i, 106, 27, 451, y);
-    cairo_pattern_t* p = cairo_pattern_create_linear(451, 0, 557, 0);
+    const int y = first.top + kSelectSkillBarStep * i;
+    CopyArea(cr, int(skill.PictureX(first.x)), int(skill.PictureY(first.y + kSelectSkillBarStep * i)), w,
+             first.Height(), x, y);
+    cairo_pattern_t* p = cairo_pattern_create_linear(x, 0, x + w, 0);
     cairo_pattern_add_color_stop_rgb(p, 0, pal::kBad.r, pal::kBad.g, pal::kBad.b);
     cairo_pattern_add_color_stop_rgb(p, 0.5, pal::kGold.r, pal::kGold.g, pal::kGold.b);
     cairo_pattern_add_color_stop_rgb(p, 1, pal::kGood.r, pal::kGood.g, pal::kGood.b);
-    cairo_rectangle(cr, 451, y + 4, 106, 19);
+    cairo_rectangle(cr, x, y + 4, w, 19);
     cairo_set_source(cr, p);
     cairo_fill(cr);
     cairo_pattern_destroy(p);
-    FillRect(cr, 451, y + 4, 106, 6, pal::kWhite, 0.25);
-    for (int t = 10; t < 106; t += 10) FillRect(cr, 451 + t, y + 18, 1, 5, Hex(0x000000), 0.35);
+    FillRect(cr, x, y + 4, w, 6, pal::kWhite, 0.25);
+    for (int t = 10; t < w; t += 10) FillRect(cr, x + t, y + 18, 1, 5, Hex(0x000000), 0.35);
   }
 }
 
 void DrawHelpPanel(cairo_t* cr) {
-  CopyArea(cr, 0, 208, 254, 260, 379, 597);  // drawn at (0,208)
-  DrawPanel(cr, 381, 599, 249, 255, 8);
-  FillVertical(cr, 387, 605, 237, 26, pal::kAccentLight, pal::kAccentDark);
-  DrawPlate(cr, 391, 636, 229, 212, PlateTone::Dark, 4);
+  const PictureRegion& panel = Region(kSelectSkillHelpPanel);
+  CopyArea(cr, panel.x, panel.y, 254, 260, panel.left, panel.top);  // the background under its panel
+  DrawPanel(cr, panel.left + 2, panel.top + 2, 249, 255, 8);
+  const CanvasRect band = InPicture(kSelectHelpTitleBand);
+  FillVertical(cr, band.x, band.y, band.w, band.h, pal::kAccentLight, pal::kAccentDark);
+  DrawPlate(cr, InPicture(kSelectHelpPlate), PlateTone::Dark, 4);
 }
 
 void DrawBottomBars(cairo_t* cr) {
   // The skill page's bar with unlit Reset and Continue.
-  CopyArea(cr, 262, 393, 361, 65, 651, 475);  // drawn at (262,393)
-  DrawPanel(cr, 652, 477, 357, 60, 8);
-  DrawButton(cr, 669, 492, 139, 32, "Reset", Look::Unlit, 15, 8);
-  DrawButton(cr, 855, 492, 139, 32, "Continue", Look::Unlit, 15, 8);
-  // The nationality page's bar: flag, team and name, as pictograms joined by arrows.
-  CopyArea(cr, 262, 390, 360, 70, 651, 540);  // drawn at (262,390)
-  DrawPanel(cr, 652, 543, 356, 64, 8);
-  DrawFlag(cr, 690, 560, 43, 30, 1);
+  const PictureRegion& skillBar = Region(kSelectSkillBottomBar);
+  CopyArea(cr, skillBar.x, skillBar.y, skillBar.Width(), 65, skillBar.left, skillBar.top);
+  DrawPanel(cr, skillBar.left + 1, skillBar.top + 2, 357, 60, 8);
+  for (auto [button, label] : {std::pair{kSelectResetLit, "Reset"}, std::pair{kSelectContinueLit, "Continue"}}) {
+    const PictureRegion& lit = Region(button);
+    DrawButton(cr, skillBar.PictureX(lit.x), skillBar.PictureY(lit.y), lit.Width(), lit.Height(), label,
+               Look::Unlit, 15, 8);
+  }
+  // The nationality page's bar: nation, team and contract, as pictograms joined by arrows; a globe for
+  // the nation, since the bar shows the same whichever is chosen.
+  const PictureRegion& nationBar = Region(kSelectNationalityBottomBar);
+  CopyBackgroundUnder(cr, nationBar);
+  DrawPanel(cr, nationBar.left + 1, nationBar.top + 3, 356, 64, 8);
+  DrawIcon(cr, Icon::WorldRanking, 711, 575, 40);
   DrawIcon(cr, Icon::ArrowRight, 770, 575, 34, pal::kGold);
   DrawIcon(cr, Icon::TeamInfo, 830, 575, 40);
   DrawIcon(cr, Icon::ArrowRight, 890, 575, 34, pal::kGold);
@@ -144,20 +164,28 @@ void DrawBottomBars(cairo_t* cr) {
 }
 
 void DrawNationalityPanel(cairo_t* cr) {
-  const double ox = 651, oy = 616;
-  CopyArea(cr, 265 - 254, 480 + 123 - 103, 356, 256, 651, 616);  // drawn at (265,123) over the skill panel
-  DrawPanel(cr, ox + 1, oy + 1, 353, 253, 10);
-  DrawPlate(cr, ox + 5, oy + 8, 344, 30, PlateTone::Dark, 5);
+  const PictureRegion& panel = Region(kSelectNationalityPanel);
+  const PictureRegion& skill = Region(kSelectSkillPanel);  // the page draws it over the skill panel
+  const double ox = panel.left, oy = panel.top;
+  CopyArea(cr, int(skill.PictureX(panel.x)), int(skill.PictureY(panel.y)), panel.Width(), panel.Height(), panel.left,
+           panel.top);
+  DrawPanel(cr, ox + 1, oy + 1, 353, panel.Height() - 1, 10);  // to the region's last row: the note's plate reaches down
+  DrawPlate(cr, InPicture(kSelectNamePlate), PlateTone::Dark, 5);
   for (int k = 0; k < 6; ++k) {
-    const double fx = ox + 25 + (k / 3) * 60, fy = oy + 42 + (k % 3) * 52;
+    const PictureRegion& flag = Region(SelectRegion(kSelectFlagGermany + k));
+    const double fx = panel.PictureX(flag.x), fy = panel.PictureY(flag.y);
     FillRect(cr, fx - 3, fy - 3, 49, 36, Hex(0x0A1226));
     StrokeRect(cr, fx - 3, fy - 3, 49, 36, pal::kRim, 0.8);
     FillRect(cr, fx, fy, 43, 30, Hex(0x1A2850));
   }
-  DrawPlate(cr, ox + 147, oy + 44, 200, 150, PlateTone::Dark, 5);
-  FillRect(cr, ox + 151, oy + 66, 192, 1, pal::kRim, 0.6);
-  DrawPlate(cr, ox + 145, oy + 200, 202, 50, PlateTone::Dark, 5);  // from screen x 410: a wrapped line may overshoot x 414
-  DrawButton(cr, ox + 6, oy + 217, 139, 32, "Start", Look::Unlit, 15, 8);
+  const CanvasRect list = InPicture(kSelectTeamListPlate);
+  DrawPlate(cr, list, PlateTone::Dark, 5);
+  const double rule = panel.PictureY(kSelectTexts[kSelectTeamListTitle].y + 21);  // under the title's line
+  FillRect(cr, list.x + 4, rule, list.w - 8, 1, pal::kRim, 0.6);
+  DrawPlate(cr, InPicture(kSelectNotePlate), PlateTone::Dark, 5);
+  const PictureRegion& start = Region(kSelectStartLit);
+  DrawButton(cr, panel.PictureX(start.x), panel.PictureY(start.y), start.Width() - kSelectStartFaceInset,
+             start.Height(), "Start", Look::Unlit, 15, 8);
 }
 
 void DrawAtlas(cairo_t* cr) {
@@ -165,40 +193,57 @@ void DrawAtlas(cairo_t* cr) {
   // The lit title buttons.
   const char* const labels[3] = {"New Career", "Continue Game", "Quit"};
   for (int i = 0; i < 3; ++i) {
-    CopyArea(cr, 334, 170 + 70 * i, 220, 48, 640, 48 * i);
-    DrawButton(cr, 640, 48 * i, 220, 48, labels[i], Look::Lit, 18, 9);
+    const PictureRegion& lit = Region(SelectRegion(kSelectNewCareerLit + i));
+    CopyBackgroundUnder(cr, lit);
+    DrawButton(cr, lit.left, lit.top, lit.Width(), lit.Height(), labels[i], Look::Lit, 18, 9);
   }
   // Face thumbnails: the same nine people as the face pictures, each in a frame of its own (the
   // pages' background has none at the face's place).
   FillRect(cr, 651, 227, 365, 171, pal::kNight);
   for (int f = 1; f <= 9; ++f) {
-    const int x = f <= 4 ? 651 + 73 * f : 651 + 73 * (f - 5), y = f <= 4 ? 227 : 313, h = f <= 4 ? 86 : 85;
+    const PictureRegion& row = Region(f <= 4 ? kSelectFaceTopRow : kSelectFaceBottomRow);
+    const int x = row.left + kSelectFaceStep * (f <= 4 ? f - 1 : f - 5), y = row.top, h = row.Height();
     DrawFace(cr, x, y, 73, h, f);
     StrokeRect(cr, x, y, 73, h, pal::kRim);
     StrokeRect(cr, x + 1, y + 1, 71, h - 2, pal::kNight, 0.6);
   }
   // Flags and the lit start button.
-  for (int k = 0; k < 6; ++k) DrawFlag(cr, 43 * k, 767, 43, 30, k + 1);
-  CopyArea(cr, 657, 833, 139, 32, 96, 798);
-  DrawButton(cr, 96, 798, 139, 32, "Start", Look::Lit, 15, 8);
-  // The skill page's lit pieces.
+  for (int k = 0; k < 6; ++k) {
+    const PictureRegion& flag = Region(SelectRegion(kSelectFlagGermany + k));
+    DrawFlag(cr, flag.left, flag.top, flag.Width(), flag.Height(), k + 1);
+  }
+  const PictureRegion &start = Region(kSelectStartLit), &panel = Region(kSelectNationalityPanel);
+  CopyArea(cr, int(panel.PictureX(start.x)), int(panel.PictureY(start.y)), start.Width(), start.Height(), start.left,
+           start.top);
+  DrawButton(cr, start.left, start.top, start.Width() - kSelectStartFaceInset, start.Height(), "Start", Look::Lit, 15,
+             8);
+  // The skill page's lit pieces, each from the skill panel's or the bottom bar's pixels it lands on
+  // (the face arrows from the plain backdrop).
+  const PictureRegion &skill = Region(kSelectSkillPanel), &bar = Region(kSelectSkillBottomBar);
+  auto copyUnder = [&](const PictureRegion& lit, const PictureRegion& under) {
+    CopyArea(cr, int(under.PictureX(lit.x)), int(under.PictureY(lit.y)), lit.Width(), lit.Height(), lit.left, lit.top);
+  };
   FillRect(cr, 0, 830, 278, 128, pal::kPanelTop);
   for (int i = 0; i < 4; ++i) {
-    CopyArea(cr, 16, 590 + 27 * i, 150, 24, 0, 830 + 24 * i);
-    DrawSkillLabel(cr, 0, 830 + 24 * i, i, Look::Lit);
+    const PictureRegion& label = Region(SelectRegion(kSelectHandlingLabelLit + i));
+    copyUnder(label, skill);
+    DrawSkillLabel(cr, label.left, label.top, i, Look::Lit);
   }
-  CopyArea(cr, 178, 590, 24, 24, 150, 830);
-  DrawStepButton(cr, 150, 830, Icon::Minus, Look::Lit);
-  CopyArea(cr, 326, 590, 24, 24, 174, 830);
-  DrawStepButton(cr, 174, 830, Icon::Plus, Look::Lit);
-  CopyArea(cr, 135, 100, 34, 24, 198, 830);
-  DrawFaceArrow(cr, 198, 830, Icon::ArrowLeft);
-  CopyArea(cr, 174, 100, 34, 24, 232, 830);
-  DrawFaceArrow(cr, 232, 830, Icon::ArrowRight);
-  CopyArea(cr, 669, 492, 139, 32, 0, 926);
-  DrawButton(cr, 0, 926, 139, 32, "Reset", Look::Lit, 15, 8);
-  CopyArea(cr, 855, 492, 139, 32, 139, 926);
-  DrawButton(cr, 139, 926, 139, 32, "Continue", Look::Lit, 15, 8);
+  const PictureRegion &minus = Region(kSelectHandlingMinusLit), &plus = Region(kSelectHandlingPlusLit);
+  copyUnder(minus, skill);
+  DrawStepButton(cr, minus.left, minus.top, Icon::Minus, Look::Lit);
+  copyUnder(plus, skill);
+  DrawStepButton(cr, plus.left, plus.top, Icon::Plus, Look::Lit);
+  const PictureRegion &previous = Region(kSelectPreviousFaceLit), &next = Region(kSelectNextFaceLit);
+  CopyBackgroundUnder(cr, previous);
+  DrawFaceArrow(cr, previous.left, previous.top, Icon::ArrowLeft);
+  CopyBackgroundUnder(cr, next);
+  DrawFaceArrow(cr, next.left, next.top, Icon::ArrowRight);
+  for (auto [button, label] : {std::pair{kSelectResetLit, "Reset"}, std::pair{kSelectContinueLit, "Continue"}}) {
+    const PictureRegion& lit = Region(button);
+    copyUnder(lit, bar);
+    DrawButton(cr, lit.left, lit.top, lit.Width(), lit.Height(), label, Look::Lit, 15, 8);
+  }
 }
 
 }  // namespace
