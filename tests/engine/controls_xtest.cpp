@@ -11,10 +11,12 @@
 
 namespace {
 
-// Whether the key reads as held (or, with held false, as up) within a second.
+// Whether the key reads as held (or, with held false, as up) within a second, read once a frame (a
+// press reads as held through the frame that first reads it, up to the frame's message).
 bool ReadsWithinASecond(KKeyId key, bool held) {
   for (int waited = 0; waited < 1000; waited += 10) {
     if (KControls::IsKeyHeld(key) == held) return true;
+    KDisplay::PumpOneMessage();
     SDL_Delay(10);
   }
   return KControls::IsKeyHeld(key) == held;
