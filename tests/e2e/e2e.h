@@ -208,12 +208,13 @@ inline void ClickAt(const std::string& window, int x, int y) {
 
 // Quick input, as xdotool's click and key send it: the press and the release back to back, both
 // before the game's next frame looks (a touchpad's tap-to-click comes the same way).
-inline void QuickClick() { Run("xdotool click 1"); }
-inline void QuickClickAt(const std::string& window, int x, int y) {
+// False when xdotool could not send it.
+inline bool QuickClick() { return std::system("xdotool click 1") == 0; }
+inline bool QuickClickAt(const std::string& window, int x, int y) {
   PointAt(window, x, y);
-  QuickClick();
+  return QuickClick();
 }
-inline void QuickKey(const std::string& key) { Run("xdotool key " + key); }
+inline bool QuickKey(const std::string& key) { return std::system(("xdotool key " + key).c_str()) == 0; }
 
 // F12 in the game window: the frame as "screenshot.jpg", decoded (null if none came). A PNG copy stays
 // in the program's folder under keepAs, for a person to look at after the run.

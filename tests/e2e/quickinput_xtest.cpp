@@ -35,7 +35,7 @@ template <typename Condition>
 // Types the word one quick key per letter, a few frames apart (the field takes one keystroke a frame).
 void TypeQuickly(const std::string& word) {
   for (char c : word) {
-    e2e::QuickKey(std::string(1, c));
+    ASSERT_TRUE(e2e::QuickKey(std::string(1, c)));
     std::this_thread::sleep_for(150ms);
   }
 }
@@ -58,15 +58,15 @@ TEST(QuickInput, NameLettersHelpTapsAndButtonClicksAreNeverLost) {
   // Twenty letters in two words; the field is emptied in between with ten quick Backspaces.
   Reader reader(program);
   constexpr Area kName = {270, 132, 640, 160};
-  TypeQuickly("goalkeeper");
+  ASSERT_NO_FATAL_FAILURE(TypeQuickly("goalkeeper"));
   ASSERT_TRUE(reader.Shoot("name-1.png"));
   std::string name = reader.Read(kName.left, kName.top, kName.right, kName.bottom);
   EXPECT_TRUE(Has(name, "goalkeeper")) << name;
   for (int i = 0; i < 10; ++i) {
-    e2e::QuickKey("BackSpace");
+    ASSERT_TRUE(e2e::QuickKey("BackSpace"));
     std::this_thread::sleep_for(150ms);
   }
-  TypeQuickly("netminders");
+  ASSERT_NO_FATAL_FAILURE(TypeQuickly("netminders"));
   ASSERT_TRUE(reader.Shoot("name-2.png"));
   name = reader.Read(kName.left, kName.top, kName.right, kName.bottom);
   EXPECT_TRUE(Has(name, "netminders")) << name;
@@ -88,9 +88,9 @@ TEST(QuickInput, NameLettersHelpTapsAndButtonClicksAreNeverLost) {
   auto helpGone = [&](const ImgImage* shot) { return PixelsApart(shot, main, popup) < 20; };
   for (int tap = 0; tap < 20; ++tap) {
     SCOPED_TRACE("F1 tap " + std::to_string(tap));
-    e2e::QuickKey("F1");
+    ASSERT_TRUE(e2e::QuickKey("F1"));
     ASSERT_TRUE(ShowsWithin(reader, "main-help.png", helpShown)) << "the F1 tap was lost";
-    e2e::QuickClick();
+    ASSERT_TRUE(e2e::QuickClick());
     ASSERT_TRUE(ShowsWithin(reader, "main-help-closed.png", helpGone)) << "the click on the help was lost";
   }
 
@@ -100,9 +100,9 @@ TEST(QuickInput, NameLettersHelpTapsAndButtonClicksAreNeverLost) {
   auto onMain = [&](const ImgImage* shot) { return PixelsApart(shot, main, kTrainingTitle) < 20; };
   for (int click = 0; click < 20; ++click) {
     SCOPED_TRACE("button click " + std::to_string(click));
-    e2e::QuickClickAt(window, 481, 208);
+    ASSERT_TRUE(e2e::QuickClickAt(window, 481, 208));
     ASSERT_TRUE(ShowsWithin(reader, "training.png", onTraining)) << "the click on the training button was lost";
-    e2e::QuickClickAt(window, 50, 70);
+    ASSERT_TRUE(e2e::QuickClickAt(window, 50, 70));
     ASSERT_TRUE(ShowsWithin(reader, "training-back.png", onMain)) << "the click on back was lost";
     PointAt(window, 200, 150);
   }

@@ -16,8 +16,10 @@ TEST(QuickClicks, EveryQuickClickOnStartOpensTheGame) {
     ASSERT_FALSE(launcher.empty()) << "the 400x300 launcher window did not appear";
     ASSERT_TRUE(program.AwaitFrameLoop());
     // The first launch turns full screen off, with a quick click too; the prefs keep it off.
-    if (launch == 0) e2e::QuickClickAt(launcher, 217, 202);
-    e2e::QuickClickAt(launcher, 199, 272);
+    if (launch == 0) {
+      ASSERT_TRUE(e2e::QuickClickAt(launcher, 217, 202));
+    }
+    ASSERT_TRUE(e2e::QuickClickAt(launcher, 199, 272));
     std::string window = program.AwaitWindow(640, 480);
     ASSERT_FALSE(window.empty()) << "the click on start was lost: no 640x480 game window";
     Program::Close(window);
