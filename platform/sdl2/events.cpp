@@ -15,12 +15,12 @@ Uint32 QuitEventType() {
 
 // ---- Quick presses ----
 // Keys and buttons are polled, so a press and its release that both come between two looks at them
-// (a quick tap, xdotool's click, a touchpad's tap-to-click, which sends both at once) would never be
-// down for the game. The presses are therefore watched as SDL takes them in: a press reads as held at
-// the first query of its key or button after it came, and it keeps reading held through the rest of
-// that frame, up to the next window message taken (the frame's end, or the next step of a wait for
-// the button's release), or until a wait for the key's release lets it go. A key held down still
-// reads from its physical state alone, as before.
+// (a quick tap, a click sent as press and release back to back, a touchpad's tap-to-click, which
+// sends both at once) would never be down for the game. The presses are therefore watched as SDL
+// takes them in: a press reads as held at the first query of its key or button after it came, and it
+// keeps reading held through the rest of that frame, up to the next window message taken (the frame's
+// end, or the next step of a wait for the button's release), or until a wait for the key's release
+// lets it go. A key or button held down reads down for as long as it is down, as ever.
 struct PressLatch {
   bool pending = false;   // pressed since its key was last read, not yet reported
   bool reported = false;  // reported as held; its release applies at the next message taken
