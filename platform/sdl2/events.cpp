@@ -29,7 +29,10 @@ struct PressLatch {
 
 PressLatch gKeyLatch[SDL_NUM_SCANCODES];
 PressLatch gButtonLatch[2];  // left, right
-uint32_t gTakes = 0;         // window messages taken (frames, and the steps of a wait that takes them)
+// Window messages taken after input was read (frames, and the steps of a wait that takes them): a
+// wait that reads no input (the game standing still in the background) is no frame that missed a press.
+uint32_t gTakes = 0;
+bool gReadSinceTake = false;
 bool gWatching = false;
 SDL_Window* gWatchedFor = nullptr;
 
@@ -66,6 +69,7 @@ void ForgetPresses() {
 
 // A query's look at a latch: a press waiting to be read is reported now.
 bool ReadLatch(PressLatch& latch) {
+  gReadSinceTake = true;
   if (latch.pending) {
     latch.pending = false;
     latch.reported = true;
@@ -77,7 +81,8 @@ bool ReadLatch(PressLatch& latch) {
 // frame is for a key this screen does not look at: it is dropped rather than kept for a later screen
 // (a letter typed on another page must not turn up in the name field).
 void EndReportedPresses() {
-  ++gTakes;
+  if (gReadSinceTake) ++gTakes;
+  gReadSinceTake = false;
   auto end = [](PressLatch& latch) {
     latch.reported = false;
     if (latch.pending && gTakes - latch.cameAtTake >= 2) latch.pending = false;

@@ -146,10 +146,20 @@ TEST_F(QuickPress, WaitsForTheFrameThatReadsItButNotForAScreenThatNeverDoes) {
   EXPECT_TRUE(KControls::IsKeyHeld(KKeyId::F1));
   EndFrame();
   EXPECT_FALSE(KControls::IsKeyHeld(KKeyId::F1));
-  // Unread through a whole frame: the screen does not look at that key; a later one must not get it.
+  // While the game reads no input at all (standing still in the background), a press waits.
   Tap(SDL_SCANCODE_B);
   EndFrame();
   EndFrame();
+  EndFrame();
+  EXPECT_TRUE(KControls::IsKeyHeld(KKeyId::B));
+  EndFrame();
+  // Unread through whole frames that read other keys: the screen does not look at that key, and a
+  // later one must not get it (a letter typed on another page must not reach the name field).
+  Tap(SDL_SCANCODE_B);
+  for (int frame = 0; frame < 2; ++frame) {
+    EXPECT_FALSE(KControls::IsKeyHeld(KKeyId::F1));
+    EndFrame();
+  }
   EXPECT_FALSE(KControls::IsKeyHeld(KKeyId::B));
 }
 
