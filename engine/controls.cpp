@@ -8,18 +8,29 @@ void KControls::AttachToWindow() {
   // This host tells the left and right Shift and Control keys apart, so the key map stays as it is.
 }
 
-bool KControls::IsKeyHeld(KKeyId key) {
+namespace {
+
+// Through the layout and back, the way that does not tell left from right: both Shift ids answer for
+// either Shift key, both Control ids for either Control key. 0 for an id outside the key map.
+uint16_t HostKeyOf(KKeyId key) {
   uint32_t id = static_cast<uint32_t>(key);
-  if (id >= uint32_t(kKeyMapSize)) return false;
-  // Through the layout and back, the way that does not tell left from right: both Shift ids answer
-  // for either Shift key, both Control ids for either Control key.
-  uint16_t scan = In_VirtualKeyToScanCode(gKeyMap[id].virtualKey);
-  uint16_t virtualKey = In_ScanCodeToVirtualKey(scan);
-  return In_IsVirtualKeyDown(virtualKey);
+  if (id >= uint32_t(kKeyMapSize)) return 0;
+  return In_ScanCodeToVirtualKey(In_VirtualKeyToScanCode(gKeyMap[id].virtualKey));
+}
+
+}  // namespace
+
+bool KControls::IsKeyHeld(KKeyId key) {
+  uint16_t virtualKey = HostKeyOf(key);
+  return virtualKey != 0 && In_IsVirtualKeyDown(virtualKey);
 }
 
 void KControls::AwaitKeyUp(KKeyId key) {
-  while (IsKeyHeld(key)) Sys_SleepMs(1);
+  // A quick tap reads as held through the frame that polled it; the wait for its release is where
+  // it ends, so the wait asks for the key itself and not for that frame's reading of it.
+  uint16_t virtualKey = HostKeyOf(key);
+  if (virtualKey == 0) return;
+  while (In_IsVirtualKeyStillDown(virtualKey)) Sys_SleepMs(1);
 }
 
 int16_t KControls::ReadPointerX() {

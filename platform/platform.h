@@ -165,16 +165,26 @@ void GLimp_HideRectTexturesForTests(bool hide);
 // Keys are Windows virtual-key codes. State is the physical state at the moment of the call (at most
 // a millisecond old: the queries of one moment share one look at the window system's input), read
 // without handling any queued window message (so it is right inside the engine's key-release waits).
+// A press that is over before anyone asked (a quick tap, a click whose press and release come
+// together) is not lost: a key's or button's press reads as down at the first query of that key or
+// button after it came, and from then on until the next window message is taken (Win_TakeMessage:
+// the frame's end, a step of a wait that handles messages) or, for a key, until a wait for its
+// release asks In_IsVirtualKeyStillDown. A press that nobody queries before the second message taken
+// after it is dropped.
 // The virtual key of a letter, digit or punctuation character is the key that carries that character
 // in the keyboard layout in force (followed when the layout changes while the game runs); the other
 // keys (function keys, arrows, Shift, Control, Escape, Return, Backspace, the keypad...) keep their
 // place whatever the layout.
 bool In_IsVirtualKeyDown(uint16_t virtualKey);
+// For a wait for the key's release: the key's physical state alone. A press already read is over
+// with this call (the key reads up from now on unless it is down or pressed again).
+bool In_IsVirtualKeyStillDown(uint16_t virtualKey);
 // The keyboard layout's translations: virtual key to scan code, and scan code back to the virtual key
 // that does not tell left from right (0x10 for either Shift, 0x11 for either Control).
 uint16_t In_VirtualKeyToScanCode(uint16_t virtualKey);
 uint16_t In_ScanCodeToVirtualKey(uint16_t scanCode);
-// Clears the keyboard state the host keeps for the thread (all keys up and untoggled).
+// Clears the keyboard state the host keeps for the thread (all keys up and untoggled, no press
+// waiting to be read).
 void In_ResetKeyboardState();
 // The pointer in the window's client coordinates (negative, or beyond the client size, outside it).
 void In_ReadPointer(int* x, int* y);

@@ -13,9 +13,88 @@ Uint32 QuitEventType() {
   return gQuitEventType;
 }
 
+// ---- Quick presses ----
+// Keys and buttons are polled, so a press and its release that both come between two looks at them
+// (a quick tap, a click sent as press and release back to back, a touchpad's tap-to-click, which
+// sends both at once) would never be down for the game. The presses are therefore watched as SDL
+// takes them in: a press reads as held at the first query of its key or button after it came, and it
+// keeps reading held through the rest of that frame, up to the next window message taken (the frame's
+// end, or the next step of a wait for the button's release), or until a wait for the key's release
+// lets it go. A key or button held down reads down for as long as it is down, as ever.
+struct PressLatch {
+  bool pending = false;   // pressed since its key was last read, not yet reported
+  bool reported = false;  // reported as held; its release applies at the next message taken
+  uint32_t cameAtTake = 0;  // gTakes when the press came
+};
+
+PressLatch gKeyLatch[SDL_NUM_SCANCODES];
+PressLatch gButtonLatch[2];  // left, right
+// Window messages taken after input was read (frames, and the steps of a wait that takes them): a
+// wait that reads no input (the game standing still in the background) is no frame that missed a press.
+uint32_t gTakes = 0;
+bool gReadSinceTake = false;
+bool gWatching = false;
+SDL_Window* gWatchedFor = nullptr;
+
+void Latch(PressLatch& latch) {
+  latch.pending = true;
+  latch.cameAtTake = gTakes;
+}
+
+int WatchPresses(void*, SDL_Event* event) {
+  if (event->type == SDL_KEYDOWN) {
+    // A held key's repeats are no new press: the key is down anyway.
+    SDL_Scancode scan = event->key.keysym.scancode;
+    if (!event->key.repeat && scan > SDL_SCANCODE_UNKNOWN && scan < SDL_NUM_SCANCODES) Latch(gKeyLatch[scan]);
+  } else if (event->type == SDL_MOUSEBUTTONDOWN) {
+    if (event->button.button == SDL_BUTTON_LEFT) Latch(gButtonLatch[0]);
+    if (event->button.button == SDL_BUTTON_RIGHT) Latch(gButtonLatch[1]);
+  }
+  return 1;
+}
+
+// SDL forgets its watches when its events stop; a new window may come after that.
+void WatchPressesFromNowOn() {
+  if (gWatching && gWatchedFor == PlatSdl_Window()) return;
+  gWatching = true;
+  gWatchedFor = PlatSdl_Window();
+  SDL_DelEventWatch(WatchPresses, nullptr);
+  SDL_AddEventWatch(WatchPresses, nullptr);
+}
+
+void ForgetPresses() {
+  for (PressLatch& latch : gKeyLatch) latch = PressLatch{};
+  for (PressLatch& latch : gButtonLatch) latch = PressLatch{};
+}
+
+// A query's look at a latch: a press waiting to be read is reported now.
+bool ReadLatch(PressLatch& latch) {
+  gReadSinceTake = true;
+  if (latch.pending) {
+    latch.pending = false;
+    latch.reported = true;
+  }
+  return latch.reported;
+}
+
+// A window message is taken: the reported presses are over. A press nobody has read through a whole
+// frame is for a key this screen does not look at: it is dropped rather than kept for a later screen
+// (a letter typed on another page must not turn up in the name field).
+void EndReportedPresses() {
+  if (gReadSinceTake) ++gTakes;
+  gReadSinceTake = false;
+  auto end = [](PressLatch& latch) {
+    latch.reported = false;
+    if (latch.pending && gTakes - latch.cameAtTake >= 2) latch.pending = false;
+  };
+  for (PressLatch& latch : gKeyLatch) end(latch);
+  for (PressLatch& latch : gButtonLatch) end(latch);
+}
+
 // Brings the window system's input and messages into SDL: its state (keys, buttons, the pointer in
 // the window) and its queue.
 void PumpEvents() {
+  WatchPressesFromNowOn();
   SDL_PumpEvents();
   gLastPumpTicks = Sys_ReadCounter();
 }
@@ -107,7 +186,9 @@ WinMessage TakeFirstEndingMessage() {
 
 WinMessage Win_TakeMessage(bool wait) {
   if (!SDL_WasInit(SDL_INIT_VIDEO)) return WinMessage::None;
+  EndReportedPresses();
   if (wait) {
+    WatchPressesFromNowOn();
     if (!SDL_WaitEvent(nullptr)) return WinMessage::None;  // leaves the event in the queue
     gLastPumpTicks = Sys_ReadCounter();
   } else {
@@ -133,6 +214,7 @@ void Win_DiscardWindowMessages() {
   SDL_FlushEvent(SDL_SYSWMEVENT);
   SDL_FlushEvents(SDL_KEYDOWN, SDL_TEXTINPUT);
   SDL_FlushEvents(SDL_MOUSEMOTION, SDL_MOUSEWHEEL);
+  ForgetPresses();
 }
 
 void Win_PostQuit() {
@@ -157,23 +239,58 @@ uint16_t In_ScanCodeToVirtualKey(uint16_t scanCode) {
   return 0;
 }
 
+namespace {
+
+// The keys that answer for a virtual key: two for Shift, Control and Alt (either one), else one
+// (none when the key has no place). Returns how many.
+int KeysOf(uint16_t virtualKey, SDL_Scancode keys[2]) {
+  switch (virtualKey) {
+    case 0x10: keys[0] = SDL_SCANCODE_LSHIFT; keys[1] = SDL_SCANCODE_RSHIFT; return 2;
+    case 0x11: keys[0] = SDL_SCANCODE_LCTRL; keys[1] = SDL_SCANCODE_RCTRL; return 2;
+    case 0x12: keys[0] = SDL_SCANCODE_LALT; keys[1] = SDL_SCANCODE_RALT; return 2;
+    default: break;
+  }
+  keys[0] = ScanCodeOf(virtualKey);
+  return keys[0] == SDL_SCANCODE_UNKNOWN ? 0 : 1;
+}
+
+}  // namespace
+
 bool In_IsVirtualKeyDown(uint16_t virtualKey) {
   if (!SDL_WasInit(SDL_INIT_VIDEO)) return false;
   // The window system's input comes into SDL's state; the messages themselves stay queued.
   RefreshInput();
-  const Uint8* keys = SDL_GetKeyboardState(nullptr);
-  switch (virtualKey) {
-    case 0x10: return keys[SDL_SCANCODE_LSHIFT] || keys[SDL_SCANCODE_RSHIFT];
-    case 0x11: return keys[SDL_SCANCODE_LCTRL] || keys[SDL_SCANCODE_RCTRL];
-    case 0x12: return keys[SDL_SCANCODE_LALT] || keys[SDL_SCANCODE_RALT];
-    default: break;
+  const Uint8* state = SDL_GetKeyboardState(nullptr);
+  SDL_Scancode keys[2];
+  bool down = false;
+  for (int i = 0, n = KeysOf(virtualKey, keys); i < n; ++i) {
+    // Every latch is read, so that both keys' waiting presses are reported at this poll.
+    if (ReadLatch(gKeyLatch[keys[i]])) down = true;
+    if (state[keys[i]]) down = true;
   }
-  SDL_Scancode scan = ScanCodeOf(virtualKey);
-  return scan != SDL_SCANCODE_UNKNOWN && keys[scan];
+  return down;
+}
+
+bool In_IsVirtualKeyStillDown(uint16_t virtualKey) {
+  if (!SDL_WasInit(SDL_INIT_VIDEO)) return false;
+  RefreshInput();
+  const Uint8* state = SDL_GetKeyboardState(nullptr);
+  SDL_Scancode keys[2];
+  bool down = false;
+  for (int i = 0, n = KeysOf(virtualKey, keys); i < n; ++i) {
+    // The press the game has read is over once its release is awaited; a press that came since
+    // still waits for its own poll.
+    gKeyLatch[keys[i]].reported = false;
+    if (state[keys[i]]) down = true;
+  }
+  return down;
 }
 
 void In_ResetKeyboardState() {
-  if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_ResetKeyboard();
+  if (!SDL_WasInit(SDL_INIT_VIDEO)) return;
+  WatchPressesFromNowOn();
+  SDL_ResetKeyboard();
+  ForgetPresses();
 }
 
 void In_ReadPointer(int* x, int* y) {
@@ -204,6 +321,7 @@ bool In_IsMouseButtonDown(int button) {
   if (!window) return false;
   RefreshInput();
   Uint32 mask = SDL_BUTTON(button == 0 ? SDL_BUTTON_LEFT : SDL_BUTTON_RIGHT);
+  if (ReadLatch(gButtonLatch[button == 0 ? 0 : 1])) return true;
   if (SDL_GetMouseFocus() == window) return (SDL_GetMouseState(nullptr, nullptr) & mask) != 0;
   return (SDL_GetGlobalMouseState(nullptr, nullptr) & mask) != 0;
 }

@@ -206,6 +206,16 @@ inline void ClickAt(const std::string& window, int x, int y) {
   std::this_thread::sleep_for(350ms);
 }
 
+// Quick input, as xdotool's click and key send it: the press and the release back to back, both
+// before the game's next frame looks (a touchpad's tap-to-click comes the same way).
+// False when xdotool could not send it.
+inline bool QuickClick() { return std::system("xdotool click 1") == 0; }
+inline bool QuickClickAt(const std::string& window, int x, int y) {
+  PointAt(window, x, y);
+  return QuickClick();
+}
+inline bool QuickKey(const std::string& key) { return std::system(("xdotool key " + key).c_str()) == 0; }
+
 // F12 in the game window: the frame as "screenshot.jpg", decoded (null if none came). A PNG copy stays
 // in the program's folder under keepAs, for a person to look at after the run.
 inline ImgImage* TakeScreenshot(Program& program, const char* keepAs) {

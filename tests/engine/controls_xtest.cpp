@@ -8,13 +8,17 @@
 
 #include "engine/controls.h"
 #include "engine/display.h"
+#include "engine/system.h"
+#include "game/game.h"
 
 namespace {
 
-// Whether the key reads as held (or, with held false, as up) within a second.
+// Whether the key reads as held (or, with held false, as up) within a second, read once a frame (a
+// press reads as held through the frame that first reads it, up to the frame's message).
 bool ReadsWithinASecond(KKeyId key, bool held) {
   for (int waited = 0; waited < 1000; waited += 10) {
     if (KControls::IsKeyHeld(key) == held) return true;
+    KDisplay::PumpOneMessage();
     SDL_Delay(10);
   }
   return KControls::IsKeyHeld(key) == held;
@@ -75,6 +79,64 @@ TEST(KeyboardLayout, KeyIdsAreTheKeysLabelledSo) {
   }
   SwitchLayout("us");
   delete display;
+}
+
+// Real quick input from the X server: `xdotool click` and `xdotool key` send the press and the
+// release back to back, both before the next frame looks. Each must be held in exactly one frame.
+class QuickInput : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(std::system("command -v xdotool >/dev/null"), 0) << "xdotool is needed";
+    display_ = new KDisplay;
+    ASSERT_TRUE(display_->BuildWindow(640, 480, 16, 1, "Varnholm"));
+    KDisplay::PresentFrame(1, 1);
+    ASSERT_EQ(std::system("xdotool search --onlyvisible --name '^Varnholm$' mousemove --window %1 320 240"), 0);
+    for (int i = 0; i < 100 && KControls::ReadPointerX() != 320; ++i) Frame();
+    ASSERT_EQ(KControls::ReadPointerX(), 320);
+  }
+  void TearDown() override { delete display_; }
+
+  // One frame: its input read, then its window message taken, about 10 ms apart.
+  static void Frame() {
+    KDisplay::PumpOneMessage();
+    SDL_Delay(10);
+  }
+  // The frames within 300 ms in which the reading holds.
+  template <typename Read>
+  static int FramesHeld(Read read) {
+    int held = 0;
+    for (uint32_t t0 = KSystem::ReadClockMs(); KSystem::ReadClockMs() - t0 < 300;) {
+      if (read()) ++held;
+      Frame();
+    }
+    return held;
+  }
+
+  KDisplay* display_ = nullptr;
+};
+
+TEST_F(QuickInput, EachClickAndTapIsHeldInOneFrame) {
+  for (int i = 0; i < 20; ++i) {
+    SCOPED_TRACE(i);
+    ASSERT_EQ(std::system("xdotool click 1"), 0);
+    EXPECT_EQ(FramesHeld([] { return KControls::IsLeftButtonHeld(); }), 1);
+    ASSERT_EQ(std::system("xdotool key F1"), 0);
+    EXPECT_EQ(FramesHeld([] { return KControls::IsKeyHeld(KKeyId::F1); }), 1);
+  }
+}
+
+TEST_F(QuickInput, TheButtonReleaseWaitEndsAtOnceAfterAQuickClick) {
+  ASSERT_EQ(std::system("xdotool click 1"), 0);
+  bool seen = false;
+  for (int i = 0; i < 30 && !seen; ++i) {
+    seen = KControls::IsLeftButtonHeld();
+    if (!seen) Frame();
+  }
+  ASSERT_TRUE(seen);
+  uint32_t t0 = KSystem::ReadClockMs();
+  EXPECT_TRUE(WaitForButtonRelease());
+  EXPECT_LT(KSystem::ReadClockMs() - t0, 100u);
+  EXPECT_FALSE(KControls::IsLeftButtonHeld());
 }
 
 }  // namespace

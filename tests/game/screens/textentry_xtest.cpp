@@ -22,7 +22,7 @@ bool Type(char* name, const std::string& symbol) {
   for (uint32_t t0 = KSystem::ReadClockMs(); KSystem::ReadClockMs() - t0 < 2000;) {
     EditTextField(name, nullptr, 400, 20);
     if (name != before) return true;
-    KSystem::BusyWait(5, 0);
+    KSystem::BusyWait(5, 1);  // the page's frames take their window messages
   }
   return false;
 }
