@@ -129,6 +129,10 @@ bool In_IsVirtualKeyDown(uint16_t virtualKey) {
   }
 }
 
+// The headless keys are the state the test set: no press is latched, so the still-down state is the
+// state itself.
+bool In_IsVirtualKeyStillDown(uint16_t virtualKey) { return In_IsVirtualKeyDown(virtualKey); }
+
 void In_ResetKeyboardState() { std::fill(std::begin(gKeys), std::end(gKeys), false); }
 
 void In_ReadPointer(int* x, int* y) {
