@@ -14,11 +14,19 @@ bool gHideRectTextures = false;
 std::string gExtensions;
 int gClientWidth = 0, gClientHeight = 0;
 bool gFullscreen = false;
+bool gOffTheWindow = false;  // the context was taken off a window destroyed from outside
 
-// Full screen draws into an offscreen frame of the client size, which each swap scales onto the
-// desktop-sized window with its aspect kept, the way pixel art is scaled: nearest-neighbour to the
-// largest whole multiple that fits (a second offscreen buffer), then one linear step to the final size.
-// At a whole multiple the picture is pixel-exact. Windowed play draws straight into the window.
+// The engine draws into an offscreen frame of the client size, which each swap copies onto the window.
+// Windowed, that is one exact copy. Full screen scales it onto the desktop-sized window with its
+// aspect kept, the way pixel art is scaled: nearest-neighbour to the largest whole multiple that fits
+// (a second offscreen buffer), then one linear step to the final size. At a whole multiple the picture
+// is pixel-exact.
+//
+// The window's own drawable is touched only by the swap, after the server has said the window still
+// exists. Mesa's software rasteriser asks the server for the drawable's size at the first draw into
+// it after a swap; when the window has been destroyed under the program by then, the answer is an
+// error and the size it goes on with is not one, and the frame's rendering crashes its worker
+// threads. Drawn offscreen, no draw of the engine's can reach a window destroyed meanwhile.
 using GenFn = void (*)(int, unsigned int*);
 using BindFn = void (*)(unsigned int, unsigned int);
 using StorageFn = void (*)(unsigned int, unsigned int, int, int);
@@ -28,6 +36,7 @@ using DeleteFn = void (*)(int, const unsigned int*);
 using ClearColorFn = void (*)(float, float, float, float);
 using ClearFn = void (*)(unsigned int);
 using GetFloatFn = void (*)(unsigned int, float*);
+using FinishFn = void (*)();
 unsigned int gFrameBuffer = 0, gColorBuffer = 0;
 unsigned int gScaledBuffer = 0, gScaledColor = 0;  // the whole multiple, when the final size is not one
 int gScaledWidth = 0, gScaledHeight = 0;
@@ -56,14 +65,6 @@ void DeleteBuffer(unsigned int* frame, unsigned int* color) {
   Proc<DeleteFn>("glDeleteFramebuffers")(1, frame);
   Proc<DeleteFn>("glDeleteRenderbuffers")(1, color);
   *frame = *color = 0;
-}
-
-void DeleteOffscreenFrame() {
-  if (!gFrameBuffer) return;
-  Proc<BindFn>("glBindFramebuffer")(kFramebuffer, 0);
-  DeleteBuffer(&gFrameBuffer, &gColorBuffer);
-  DeleteBuffer(&gScaledBuffer, &gScaledColor);
-  gScaledWidth = gScaledHeight = 0;
 }
 
 void CreateOffscreenFrame() {
@@ -97,11 +98,31 @@ void BindScaledBuffer(int width, int height) {
   Proc<BindFn>("glBindFramebuffer")(kDrawFramebuffer, gScaledBuffer);
 }
 
+// Mesa's software rasteriser renders a frame in worker threads after the draw calls have returned,
+// into memory of the context's, and asks the X server about the window's drawable when a frame
+// starts. Nothing of that may run on in the context's destruction, nor reach a window that is gone.
+void FinishRendering() {
+  if (auto finish = Proc<FinishFn>("glFinish")) finish();
+}
+
+// Once the window was destroyed from outside, the work in flight is finished and the context moved
+// onto no drawable at all: from then on the engine's draws go nowhere, its deletes still free what they
+// name, and nothing is sent about the window. Without that binding the context is released instead
+// (the engine's calls then do nothing, and the context's destruction frees all it holds).
+void LeaveLostWindow() {
+  if (!gGlContext || gOffTheWindow || !PlatSdl_WindowLost()) return;
+  FinishRendering();
+  if (!PlatSdl_MakeCurrentWithoutDrawable(gGlContext)) SDL_GL_MakeCurrent(gSdlWindow, nullptr);
+  gOffTheWindow = true;
+}
+
 void UpdateOffscreenFrame() {
-  if (gFullscreen)
-    CreateOffscreenFrame();
-  else
-    DeleteOffscreenFrame();
+  CreateOffscreenFrame();
+  // Windowed, the whole multiple is never wanted.
+  if (!gFullscreen && gScaledBuffer) {
+    DeleteBuffer(&gScaledBuffer, &gScaledColor);
+    gScaledWidth = gScaledHeight = 0;
+  }
 }
 
 bool EnsureVideo() { return PlatSdl_InitVideo(); }
@@ -298,7 +319,7 @@ bool GLimp_CreateContext() {
 }
 
 bool GLimp_MakeCurrent() {
-  if (!gSdlWindow || !gGlContext || TakeFault(GLimpFault::MakeCurrent)) return false;
+  if (!gSdlWindow || !gGlContext || PlatSdl_WindowLost() || TakeFault(GLimpFault::MakeCurrent)) return false;
   if (SDL_GL_MakeCurrent(gSdlWindow, gGlContext) != 0) return false;
   UpdateOffscreenFrame();
   return true;
@@ -306,16 +327,30 @@ bool GLimp_MakeCurrent() {
 
 void GLimp_DeleteContext() {
   if (gGlContext) {
-    DeleteOffscreenFrame();
+    // A loss the server has already reported is heard first, so that a window that is gone is never
+    // bound again on the way out.
+    if (PlatSdl_SyncWindowLost())
+      LeaveLostWindow();
+    else
+      FinishRendering();
+    // The offscreen buffers go with the context: deleting them would bind the window's own frame
+    // again, which may be gone by now.
+    gFrameBuffer = gColorBuffer = gScaledBuffer = gScaledColor = 0;
+    gScaledWidth = gScaledHeight = 0;
     SDL_GL_MakeCurrent(gSdlWindow, nullptr);
     SDL_GL_DeleteContext(gGlContext);
   }
   gGlContext = nullptr;
+  gOffTheWindow = false;
   gExtensions.clear();
 }
 
 void GLimp_SwapBuffers() {
-  if (!gSdlWindow || !gGlContext || PlatSdl_WindowLost()) return;
+  if (!gSdlWindow || !gGlContext) return;
+  if (PlatSdl_WindowLost() || !PlatSdl_CheckWindowExists()) {
+    LeaveLostWindow();
+    return;
+  }
   if (gFrameBuffer) {
     int x, y, w, h, dw = 0, dh = 0;
     PlatSdl_FrameRect(&x, &y, &w, &h);

@@ -151,3 +151,30 @@ void PlatSdl_RetireWindow() {
 }
 
 bool PlatSdl_WindowLost() { return gWindowLost; }
+
+bool PlatSdl_CheckWindowExists() {
+  const Window window = gWindowXid;
+  Display* display = PlatSdl_XDisplay();
+  if (gWindowLost || !display || window == 0) return !gWindowLost;
+  Window root = 0;
+  int x = 0, y = 0;
+  unsigned width = 0, height = 0, border = 0, depth = 0;
+  // The error about a window that is gone reaches the handler above, which takes it as the loss.
+  if (!XGetGeometry(display, window, &root, &x, &y, &width, &height, &border, &depth)) gWindowLost = true;
+  return !gWindowLost;
+}
+
+bool PlatSdl_SyncWindowLost() {
+  if (Display* display = PlatSdl_XDisplay()) XSync(display, False);
+  return gWindowLost;
+}
+
+bool PlatSdl_MakeCurrentWithoutDrawable(SDL_GLContext context) {
+  // SDL's own call binds a context to its window, or releases it: GLX binds a context to no drawable
+  // when asked directly (draws then go nowhere). SDL's GLX library is the one asked.
+  using MakeCurrentFn = int (*)(Display*, unsigned long, void*);
+  auto makeCurrent = reinterpret_cast<MakeCurrentFn>(SDL_GL_GetProcAddress("glXMakeCurrent"));
+  Display* display = PlatSdl_XDisplay();
+  if (!makeCurrent || !display || !context) return false;
+  return makeCurrent(display, None, context) != 0;
+}
