@@ -107,8 +107,8 @@ void FinishRendering() {
 }
 
 // Once the window was destroyed from outside, the work in flight is finished and the context moved
-// onto no drawable at all: from then on the engine's draws go nowhere, its deletes still free what they
-// name, and nothing is sent about the window. Without that binding the context is released instead
+// onto no drawable at all: from then on the engine's draws land in the offscreen frame at most, its
+// deletes still free what they name, and nothing is sent about the window. Without that binding the context is released instead
 // (the engine's calls then do nothing, and the context's destruction frees all it holds).
 void LeaveLostWindow() {
   if (!gGlContext || gOffTheWindow || !PlatSdl_WindowLost()) return;

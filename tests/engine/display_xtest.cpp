@@ -253,6 +253,11 @@ TEST_F(Display, AWindowDestroyedWhileTheGameDrawsEndsWithoutACrash) {
     // The frame the loop was drawing when it saw the close, then the shutdown.
     DrawBusyFrame(texture, width, height);
     KDisplay::PresentFrame(1, 1);
+    // From its present on, the context no longer renders to the window that is gone.
+    using CurrentDrawableFn = unsigned long (*)();
+    auto currentDrawable = reinterpret_cast<CurrentDrawableFn>(SDL_GL_GetProcAddress("glXGetCurrentDrawable"));
+    ASSERT_NE(currentDrawable, nullptr);
+    EXPECT_EQ(currentDrawable(), 0u);
     glDeleteTextures(1, &texture);
     delete display;
   }
