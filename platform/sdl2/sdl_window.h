@@ -38,8 +38,8 @@ void PlatSdl_WatchWindow(SDL_Window* window);
 void PlatSdl_RetireWindow();
 // True once the watched window was destroyed by someone else (its destroy message is then queued).
 bool PlatSdl_WindowLost();
-// Asks the X server whether the watched window still exists (one round trip); false, with the
-// window lost, when it does not.
+// Whether the watched window still exists as far as the X server has told so far (read without
+// waiting); false, with the window lost, once its destruction has arrived.
 bool PlatSdl_CheckWindowExists();
 // Waits until the X server has answered every request sent so far, so that any error about the
 // window has been heard; then the same as PlatSdl_WindowLost.

@@ -22,12 +22,12 @@ bool gOffTheWindow = false;  // the context was taken off a window destroyed fro
 // (a second offscreen buffer), then one linear step to the final size. At a whole multiple the picture
 // is pixel-exact.
 //
-// The window's own drawable is touched only by the swap, after the server has said the window still
-// exists. Mesa's software rasteriser asks the server for the drawable's size at the first draw into
-// it after a swap; when the window has been destroyed under the program by then, it gets an error
-// instead of a size and renders on regardless, and its worker threads crashed in that frame's
-// rendering (or in the context's destruction after it). Drawn offscreen, no draw of the engine's can
-// reach a window destroyed meanwhile.
+// The window's own drawable is touched only by the swap, while what the server has sent says the
+// window still exists. Mesa's software rasteriser asks the server for the drawable's size at the
+// first draw into it after a swap; when the window has been destroyed under the program by then, it
+// gets an error instead of a size and renders on regardless, and its worker threads crashed in that
+// frame's rendering (or in the context's destruction after it). Drawn offscreen, no draw of the
+// engine's can reach a window destroyed meanwhile.
 using GenFn = void (*)(int, unsigned int*);
 using BindFn = void (*)(unsigned int, unsigned int);
 using StorageFn = void (*)(unsigned int, unsigned int, int, int);

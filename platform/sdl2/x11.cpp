@@ -95,6 +95,13 @@ int FilterRawEvents(void*, SDL_Event* event) {
   return 0;
 }
 
+// A predicate that takes nothing from the queue: it only notes the window's destruction.
+Bool SeesTheWindowDestroyed(Display*, XEvent* event, XPointer window) {
+  if (event->type == DestroyNotify && event->xdestroywindow.window == *reinterpret_cast<Window*>(window))
+    gWindowLost = true;
+  return False;
+}
+
 }  // namespace
 
 Display* PlatSdl_XDisplay() {
@@ -153,14 +160,14 @@ void PlatSdl_RetireWindow() {
 bool PlatSdl_WindowLost() { return gWindowLost; }
 
 bool PlatSdl_CheckWindowExists() {
-  const Window window = gWindowXid;
+  Window window = gWindowXid;
   Display* display = PlatSdl_XDisplay();
   if (gWindowLost || !display || window == 0) return !gWindowLost;
-  Window root = 0;
-  int x = 0, y = 0;
-  unsigned width = 0, height = 0, border = 0, depth = 0;
-  // The error about a window that is gone reaches the handler above, which takes it as the loss.
-  if (!XGetGeometry(display, window, &root, &x, &y, &width, &height, &border, &depth)) gWindowLost = true;
+  // What the server has sent so far is read without waiting for it, and a destruction of the window
+  // among it is taken as the loss; the events stay queued for SDL. A question to the server instead
+  // would wait for its answer each frame, which on a busy machine can take longer than a click.
+  XEvent unused;
+  XCheckIfEvent(display, &unused, SeesTheWindowDestroyed, reinterpret_cast<XPointer>(&window));
   return !gWindowLost;
 }
 
