@@ -2,6 +2,8 @@
 #include "platform/platform.h"
 #include "platform/sdl2/sdl_window.h"
 
+#include <GL/gl.h>
+
 #include <cstring>
 #include <string>
 
@@ -16,18 +18,17 @@ int gClientWidth = 0, gClientHeight = 0;
 bool gFullscreen = false;
 bool gOffTheWindow = false;  // the context was taken off a window destroyed from outside
 
-// The engine draws into an offscreen frame of the client size, which each swap copies onto the window.
-// Windowed, that is one exact copy. Full screen scales it onto the desktop-sized window with its
-// aspect kept, the way pixel art is scaled: nearest-neighbour to the largest whole multiple that fits
-// (a second offscreen buffer), then one linear step to the final size. At a whole multiple the picture
-// is pixel-exact.
+// Full screen draws into an offscreen frame of the client size, which each swap scales onto the
+// desktop-sized window with its aspect kept, the way pixel art is scaled: nearest-neighbour to the
+// largest whole multiple that fits (a second offscreen buffer), then one linear step to the final size.
+// At a whole multiple the picture is pixel-exact. Windowed play draws straight into the window.
 //
-// The window's own drawable is touched only by the swap, while what the server has sent says the
-// window still exists. Mesa's software rasteriser asks the server for the drawable's size at the
-// first draw into it after a swap; when the window has been destroyed under the program by then, it
-// gets an error instead of a size and renders on regardless, and its worker threads crashed in that
-// frame's rendering (or in the context's destruction after it). Drawn offscreen, no draw of the
-// engine's can reach a window destroyed meanwhile.
+// Mesa's software rasteriser asks the server for the window drawable's size at the first draw into it
+// after a swap. When the window has been destroyed under the program by then, it gets an error instead
+// of a size and renders on regardless, and its worker threads crashed in that frame's rendering (or in
+// the context's destruction after it). So the swap has the drawable looked at itself, right after it
+// has seen that the window still exists, and the frame's draws go on with that; full screen, the
+// window's drawable is used by the swap alone.
 using GenFn = void (*)(int, unsigned int*);
 using BindFn = void (*)(unsigned int, unsigned int);
 using StorageFn = void (*)(unsigned int, unsigned int, int, int);
@@ -66,6 +67,14 @@ void DeleteBuffer(unsigned int* frame, unsigned int* color) {
   Proc<DeleteFn>("glDeleteFramebuffers")(1, frame);
   Proc<DeleteFn>("glDeleteRenderbuffers")(1, color);
   *frame = *color = 0;
+}
+
+void DeleteOffscreenFrame() {
+  if (!gFrameBuffer) return;
+  Proc<BindFn>("glBindFramebuffer")(kFramebuffer, 0);
+  DeleteBuffer(&gFrameBuffer, &gColorBuffer);
+  DeleteBuffer(&gScaledBuffer, &gScaledColor);
+  gScaledWidth = gScaledHeight = 0;
 }
 
 void CreateOffscreenFrame() {
@@ -118,12 +127,22 @@ void LeaveLostWindow() {
 }
 
 void UpdateOffscreenFrame() {
-  CreateOffscreenFrame();
-  // Windowed, the whole multiple is never wanted.
-  if (!gFullscreen && gScaledBuffer) {
-    DeleteBuffer(&gScaledBuffer, &gScaledColor);
-    gScaledWidth = gScaledHeight = 0;
-  }
+  if (gFullscreen)
+    CreateOffscreenFrame();
+  else
+    DeleteOffscreenFrame();
+}
+
+// Has the window's frame asked about now, while the window is known to exist: a clear that changes no
+// pixel still makes the rasteriser look at its drawable, and the draws of the frame then use what it
+// learnt.
+void LookAtWindowFrame() {
+  glPushAttrib(GL_COLOR_BUFFER_BIT | GL_SCISSOR_BIT);
+  glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(0, 0, 1, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  glPopAttrib();
 }
 
 bool EnsureVideo() { return PlatSdl_InitVideo(); }
@@ -384,6 +403,10 @@ void GLimp_SwapBuffers() {
     return;
   }
   SDL_GL_SwapWindow(gSdlWindow);
+  if (PlatSdl_CheckWindowExists())
+    LookAtWindowFrame();
+  else
+    LeaveLostWindow();
 }
 
 void* GLimp_GetProcAddress(const char* name) {
