@@ -38,3 +38,12 @@ void PlatSdl_WatchWindow(SDL_Window* window);
 void PlatSdl_RetireWindow();
 // True once the watched window was destroyed by someone else (its destroy message is then queued).
 bool PlatSdl_WindowLost();
+// Whether the watched window still exists as far as the X server has told so far (read without
+// waiting); false, with the window lost, once its destruction has arrived.
+bool PlatSdl_CheckWindowExists();
+// Waits until the X server has answered every request sent so far, so that any error about the
+// window has been heard; then the same as PlatSdl_WindowLost.
+bool PlatSdl_SyncWindowLost();
+// Makes the OpenGL context current on no drawable at all, without a request about the window; false
+// when that cannot be done (not on X11).
+bool PlatSdl_MakeCurrentWithoutDrawable(SDL_GLContext context);

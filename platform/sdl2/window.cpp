@@ -2,6 +2,8 @@
 #include "platform/platform.h"
 #include "platform/sdl2/sdl_window.h"
 
+#include <GL/gl.h>
+
 #include <cstring>
 #include <string>
 
@@ -14,11 +16,19 @@ bool gHideRectTextures = false;
 std::string gExtensions;
 int gClientWidth = 0, gClientHeight = 0;
 bool gFullscreen = false;
+bool gOffTheWindow = false;  // the context was taken off a window destroyed from outside
 
 // Full screen draws into an offscreen frame of the client size, which each swap scales onto the
 // desktop-sized window with its aspect kept, the way pixel art is scaled: nearest-neighbour to the
 // largest whole multiple that fits (a second offscreen buffer), then one linear step to the final size.
 // At a whole multiple the picture is pixel-exact. Windowed play draws straight into the window.
+//
+// Mesa's software rasteriser asks the server for the window drawable's size at the first draw into it
+// after a swap. When the window has been destroyed under the program by then, it gets an error instead
+// of a size and renders on regardless, and its worker threads crashed in that frame's rendering (or in
+// the context's destruction after it). So the swap has the drawable looked at itself, right after it
+// has seen that the window still exists, and the frame's draws go on with that; full screen, the
+// window's drawable is used by the swap alone.
 using GenFn = void (*)(int, unsigned int*);
 using BindFn = void (*)(unsigned int, unsigned int);
 using StorageFn = void (*)(unsigned int, unsigned int, int, int);
@@ -28,6 +38,7 @@ using DeleteFn = void (*)(int, const unsigned int*);
 using ClearColorFn = void (*)(float, float, float, float);
 using ClearFn = void (*)(unsigned int);
 using GetFloatFn = void (*)(unsigned int, float*);
+using FinishFn = void (*)();
 unsigned int gFrameBuffer = 0, gColorBuffer = 0;
 unsigned int gScaledBuffer = 0, gScaledColor = 0;  // the whole multiple, when the final size is not one
 int gScaledWidth = 0, gScaledHeight = 0;
@@ -97,11 +108,41 @@ void BindScaledBuffer(int width, int height) {
   Proc<BindFn>("glBindFramebuffer")(kDrawFramebuffer, gScaledBuffer);
 }
 
+// Mesa's software rasteriser renders a frame in worker threads after the draw calls have returned,
+// into memory of the context's, and asks the X server about the window's drawable when a frame
+// starts. Nothing of that may run on in the context's destruction, nor reach a window that is gone.
+void FinishRendering() {
+  if (auto finish = Proc<FinishFn>("glFinish")) finish();
+}
+
+// Once the window was destroyed from outside, the work in flight is finished and the context moved
+// onto no drawable at all: from then on the engine's draws land in the offscreen frame at most, its
+// deletes still free what they name, and nothing is sent about the window. Without that binding the context is released instead
+// (the engine's calls then do nothing, and the context's destruction frees all it holds).
+void LeaveLostWindow() {
+  if (!gGlContext || gOffTheWindow || !PlatSdl_WindowLost()) return;
+  FinishRendering();
+  if (!PlatSdl_MakeCurrentWithoutDrawable(gGlContext)) SDL_GL_MakeCurrent(gSdlWindow, nullptr);
+  gOffTheWindow = true;
+}
+
 void UpdateOffscreenFrame() {
   if (gFullscreen)
     CreateOffscreenFrame();
   else
     DeleteOffscreenFrame();
+}
+
+// Has the window's frame asked about now, while the window is known to exist: a clear that changes no
+// pixel still makes the rasteriser look at its drawable, and the draws of the frame then use what it
+// learnt.
+void LookAtWindowFrame() {
+  glPushAttrib(GL_COLOR_BUFFER_BIT | GL_SCISSOR_BIT);
+  glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(0, 0, 1, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  glPopAttrib();
 }
 
 bool EnsureVideo() { return PlatSdl_InitVideo(); }
@@ -298,7 +339,7 @@ bool GLimp_CreateContext() {
 }
 
 bool GLimp_MakeCurrent() {
-  if (!gSdlWindow || !gGlContext || TakeFault(GLimpFault::MakeCurrent)) return false;
+  if (!gSdlWindow || !gGlContext || PlatSdl_WindowLost() || TakeFault(GLimpFault::MakeCurrent)) return false;
   if (SDL_GL_MakeCurrent(gSdlWindow, gGlContext) != 0) return false;
   UpdateOffscreenFrame();
   return true;
@@ -306,16 +347,30 @@ bool GLimp_MakeCurrent() {
 
 void GLimp_DeleteContext() {
   if (gGlContext) {
-    DeleteOffscreenFrame();
+    // A loss the server has already reported is heard first, so that a window that is gone is never
+    // bound again on the way out.
+    if (PlatSdl_SyncWindowLost())
+      LeaveLostWindow();
+    else
+      FinishRendering();
+    // The offscreen buffers go with the context: deleting them would bind the window's own frame
+    // again, which may be gone by now.
+    gFrameBuffer = gColorBuffer = gScaledBuffer = gScaledColor = 0;
+    gScaledWidth = gScaledHeight = 0;
     SDL_GL_MakeCurrent(gSdlWindow, nullptr);
     SDL_GL_DeleteContext(gGlContext);
   }
   gGlContext = nullptr;
+  gOffTheWindow = false;
   gExtensions.clear();
 }
 
 void GLimp_SwapBuffers() {
-  if (!gSdlWindow || !gGlContext || PlatSdl_WindowLost()) return;
+  if (!gSdlWindow || !gGlContext) return;
+  if (PlatSdl_WindowLost() || !PlatSdl_CheckWindowExists()) {
+    LeaveLostWindow();
+    return;
+  }
   if (gFrameBuffer) {
     int x, y, w, h, dw = 0, dh = 0;
     PlatSdl_FrameRect(&x, &y, &w, &h);
@@ -348,6 +403,10 @@ void GLimp_SwapBuffers() {
     return;
   }
   SDL_GL_SwapWindow(gSdlWindow);
+  if (PlatSdl_CheckWindowExists())
+    LookAtWindowFrame();
+  else
+    LeaveLostWindow();
 }
 
 void* GLimp_GetProcAddress(const char* name) {

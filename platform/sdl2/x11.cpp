@@ -95,6 +95,13 @@ int FilterRawEvents(void*, SDL_Event* event) {
   return 0;
 }
 
+// A predicate that takes nothing from the queue: it only notes the window's destruction.
+Bool SeesTheWindowDestroyed(Display*, XEvent* event, XPointer window) {
+  if (event->type == DestroyNotify && event->xdestroywindow.window == *reinterpret_cast<Window*>(window))
+    gWindowLost = true;
+  return False;
+}
+
 }  // namespace
 
 Display* PlatSdl_XDisplay() {
@@ -151,3 +158,30 @@ void PlatSdl_RetireWindow() {
 }
 
 bool PlatSdl_WindowLost() { return gWindowLost; }
+
+bool PlatSdl_CheckWindowExists() {
+  Window window = gWindowXid;
+  Display* display = PlatSdl_XDisplay();
+  if (gWindowLost || !display || window == 0) return !gWindowLost;
+  // What the server has sent so far is read without waiting for it, and a destruction of the window
+  // among it is taken as the loss; the events stay queued for SDL. A question to the server instead
+  // would wait for its answer each frame, which on a busy machine can take longer than a click.
+  XEvent unused;
+  XCheckIfEvent(display, &unused, SeesTheWindowDestroyed, reinterpret_cast<XPointer>(&window));
+  return !gWindowLost;
+}
+
+bool PlatSdl_SyncWindowLost() {
+  if (Display* display = PlatSdl_XDisplay()) XSync(display, False);
+  return gWindowLost;
+}
+
+bool PlatSdl_MakeCurrentWithoutDrawable(SDL_GLContext context) {
+  // SDL's own call binds a context to its window, or releases it: GLX binds a context to no drawable
+  // when asked directly (draws then go nowhere). SDL's GLX library is the one asked.
+  using MakeCurrentFn = int (*)(Display*, unsigned long, void*);
+  auto makeCurrent = reinterpret_cast<MakeCurrentFn>(SDL_GL_GetProcAddress("glXMakeCurrent"));
+  Display* display = PlatSdl_XDisplay();
+  if (!makeCurrent || !display || !context) return false;
+  return makeCurrent(display, None, context) != 0;
+}

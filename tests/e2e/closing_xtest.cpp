@@ -1,6 +1,7 @@
 // closing_xtest.cpp: ending the program by its windows as a player or a window manager does, when it
-// is busy: a close behind a storm of queued key presses, a window destroyed under the program, and a
-// close while the launcher's start button is held down.
+// is busy: a close behind a storm of queued key presses, a window destroyed under the program (the
+// launcher, the game window on the title menu and on the skill page), and a close while the
+// launcher's start button is held down.
 #include "e2e.h"
 
 namespace {
@@ -45,6 +46,21 @@ TEST(Closing, ACloseBehindTwoThousandQueuedKeyPressesEndsTheLauncherAtOnce) {
   EXPECT_FALSE(exists(program.Folder() / "prefs"));
 }
 
+// How many pixels of two frames differ by more than a JPEG's noise.
+int DifferingPixels(const ImgImage* a, const ImgImage* b) {
+  int differing = 0;
+  for (int y = 0; y < Img_Height(a) && y < Img_Height(b); ++y)
+    for (int x = 0; x < Img_Width(a) && x < Img_Width(b); ++x) {
+      uint8_t p[4] = {}, q[4] = {};
+      Img_GetPixel(a, x, y, p);
+      Img_GetPixel(b, x, y, q);
+      int d = 0;
+      for (int c = 0; c < 3; ++c) d += p[c] > q[c] ? p[c] - q[c] : q[c] - p[c];
+      differing += d > 48;
+    }
+  return differing;
+}
+
 TEST(Closing, AWindowDestroyedUnderTheProgramIsAClose) {
   // The launcher: the program ends as when it is closed, without writing prefs.
   {
@@ -55,19 +71,32 @@ TEST(Closing, AWindowDestroyedUnderTheProgramIsAClose) {
     EXPECT_EQ(program.AwaitExit(), 0);
     EXPECT_FALSE(exists(program.Folder() / "prefs"));
   }
-  // The game window: the shutdown runs and writes the whole prefs.
-  Program program("destroy-game");
-  WriteWindowedPrefs(program);
-  std::string launcher = StartAtTheLauncher(program);
-  ASSERT_FALSE(launcher.empty()) << "the launcher did not come up";
-  std::string game = StartTheGame(program, launcher);
-  ASSERT_FALSE(game.empty()) << "the game window did not appear";
-  e2e::fs::remove(program.Folder() / "prefs");
-  e2e::Run("xdotool windowclose " + game);
-  EXPECT_EQ(program.AwaitExit(), 0);
-  ASSERT_TRUE(exists(program.Folder() / "prefs"));
-  EXPECT_EQ(e2e::fs::file_size(program.Folder() / "prefs"), 60u);
-  EXPECT_EQ(program.Alerts(), "");
+  // The game window, on the title menu and on the skill page (which shows its unchanging layers
+  // from a copy of the frame): the shutdown runs and writes the whole prefs.
+  for (bool skillPage : {false, true}) {
+    SCOPED_TRACE(skillPage ? "on the skill page" : "on the title menu");
+    Program program(skillPage ? "destroy-skills" : "destroy-title");
+    WriteWindowedPrefs(program);
+    std::string launcher = StartAtTheLauncher(program);
+    ASSERT_FALSE(launcher.empty()) << "the launcher did not come up";
+    std::string game = StartTheGame(program, launcher);
+    ASSERT_FALSE(game.empty()) << "the game window did not appear";
+    if (skillPage) {
+      ImgImage* title = e2e::TakeScreenshot(program, "title.png");
+      e2e::ClickAt(game, 440, 194);  // new career
+      ImgImage* skills = e2e::TakeScreenshot(program, "skills.png");
+      ASSERT_TRUE(title && skills) << "no screenshots";
+      EXPECT_GT(DifferingPixels(title, skills), 640 * 480 / 4) << "the skill page did not open";
+      Img_Free(title);
+      Img_Free(skills);
+    }
+    e2e::fs::remove(program.Folder() / "prefs");
+    e2e::Run("xdotool windowclose " + game);
+    EXPECT_EQ(program.AwaitExit(), 0);
+    ASSERT_TRUE(exists(program.Folder() / "prefs"));
+    EXPECT_EQ(e2e::fs::file_size(program.Folder() / "prefs"), 60u);
+    EXPECT_EQ(program.Alerts(), "");
+  }
 }
 
 TEST(Closing, ACloseWhileTheStartButtonIsHeldEndsTheProgramWithoutTheGameWindow) {

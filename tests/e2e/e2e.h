@@ -280,7 +280,9 @@ inline std::string ReadText(const ImgImage* shot, int left, int top, int right, 
   std::string png = scratch.string();
   Img_Save(image, png.c_str(), ImgType::Png);
   Img_Free(image);
-  std::string text = Capture("tesseract '" + png + "' - --psm 6 2>/dev/null");
+  // One thread each: by default tesseract starts one per core, and the end-to-end tests run many
+  // readers side by side, beside other work.
+  std::string text = Capture("OMP_THREAD_LIMIT=1 tesseract '" + png + "' - --psm 6 2>/dev/null");
   std::string joined;
   for (char c : text) {
     if (c == '\n' || c == '\r' || c == '\t') c = ' ';

@@ -2,6 +2,7 @@
 // screen, on a real X display (Xvfb) with Mesa.
 #include "engine/display.h"
 
+#include <GL/gl.h>
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -186,6 +187,93 @@ TEST_F(Display, AWindowDestroyedFromOutsideIsAClose) {
   EXPECT_FALSE(KDisplay::HasQuitRequest());
   EXPECT_TRUE(Win_Exists());
   delete display;
+}
+
+// A frame that keeps the rasteriser's worker threads busy: a stack of large blended, textured quads.
+void DrawBusyFrame(GLuint texture, int width, int height) {
+  glViewport(0, 0, width, height);
+  glMatrixMode(GL_PROJECTION);
+  glLoadIdentity();
+  glOrtho(0, width, height, 0, -1, 1);
+  glMatrixMode(GL_MODELVIEW);
+  glLoadIdentity();
+  glDisable(GL_DEPTH_TEST);
+  glClear(GL_COLOR_BUFFER_BIT);
+  glEnable(GL_TEXTURE_2D);
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  for (int i = 0; i < 24; ++i) {
+    glColor4f(1.0f, 1.0f - i / 24.0f, 0.5f, 0.5f);
+    glBegin(GL_QUADS);
+    glTexCoord2f(0, 0), glVertex2i(i, i);
+    glTexCoord2f(1, 0), glVertex2i(width - i, i);
+    glTexCoord2f(1, 1), glVertex2i(width - i, height - i);
+    glTexCoord2f(0, 1), glVertex2i(i, height - i);
+    glEnd();
+  }
+  glDisable(GL_BLEND);
+  // A part of the frame copied back into the texture and a pixel read, as the game's frame copies
+  // and screenshots do.
+  glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width / 2, height / 2, 64, 64);
+  glDisable(GL_TEXTURE_2D);
+  uint8_t rgba[4];
+  glReadPixels(width / 3, height / 3, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+}
+
+TEST_F(Display, AWindowDestroyedWhileTheGameDrawsEndsWithoutACrash) {
+  // A window manager destroys the window at any moment, while frames are being rendered: the game
+  // draws on until its loop sees the close, frees its textures and destroys the display. Windowed and
+  // full screen, the destruction falling at a different point of the frame each time.
+  std::vector<uint32_t> pixels(64 * 64);
+  for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = 0x80000000u | uint32_t(i * 2654435761u >> 8);
+  for (int round = 0; round < 12; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    const bool windowed = round % 3 != 2;
+    const int16_t width = round % 3 == 0 ? 400 : 640, height = round % 3 == 0 ? 300 : 480;
+    KDisplay* display = new KDisplay;
+    ASSERT_TRUE(display->BuildWindow(width, height, 16, windowed ? 1 : 0, "Varnholm"));
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 64, 64, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    // Another client destroys it, as a window manager does, some milliseconds into the drawing.
+    std::thread killer([round] {
+      std::this_thread::sleep_for(std::chrono::microseconds(round * 4700));
+      (void)std::system("xdotool search --onlyvisible --name '^Varnholm$' windowclose");
+    });
+    for (int frame = 0; frame < 300 && !KDisplay::HasQuitRequest(); ++frame) {
+      DrawBusyFrame(texture, width, height);
+      KDisplay::PresentFrame(1, 1);
+    }
+    killer.join();
+    EXPECT_TRUE(KDisplay::HasQuitRequest());
+    EXPECT_FALSE(Win_Exists());
+    // The frame the loop was drawing when it saw the close, then the shutdown.
+    DrawBusyFrame(texture, width, height);
+    KDisplay::PresentFrame(1, 1);
+    // From its present on, the context no longer renders to the window that is gone.
+    using CurrentDrawableFn = unsigned long (*)();
+    auto currentDrawable = reinterpret_cast<CurrentDrawableFn>(SDL_GL_GetProcAddress("glXGetCurrentDrawable"));
+    ASSERT_NE(currentDrawable, nullptr);
+    EXPECT_EQ(currentDrawable(), 0u);
+    glDeleteTextures(1, &texture);
+    delete display;
+  }
+  // The next window draws like any other.
+  KDisplay* display = new KDisplay;
+  ASSERT_TRUE(display->BuildWindow(400, 300, -1, 1, "Varnholm"));
+  glClearColor(0.0f, 1.0f, 0.0f, 1.0f);
+  glClear(GL_COLOR_BUFFER_BIT);
+  uint8_t rgba[4] = {};
+  glReadPixels(200, 150, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+  EXPECT_EQ(rgba[1], 255);
+  EXPECT_EQ(rgba[0], 0);
+  KDisplay::PresentFrame(1, 1);
+  EXPECT_TRUE(Win_Exists());
+  delete display;
+  EXPECT_TRUE(gAlerts.empty());
 }
 
 TEST_F(Display, PumpingBusyWaitHandlesMessages) {
