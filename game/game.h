@@ -17,6 +17,9 @@
 #include <cstdint>
 #include <ctime>
 #include <span>
+#include <string>
+#include <string_view>
+#include <type_traits>
 
 #include "engine/engine.h"
 #include "tables/name_files.h"
@@ -632,10 +635,44 @@ void FreeAllPictureSlots();
 // The frame's first draw on a page whose first layers never change while it shows: paint() the first
 // time, then the copy of the frame taken right after it (one opaque blit, the same pixels). A screen
 // entry, a layout file, a hotspot definition and a picture slot's change drop the copy, and so does
-// another paint function; paint must draw the same frame in between.
-void DrawUnderlay(void (*paint)());
+// another paint function; paint must draw the same frame in between. With a state, the copy is also
+// painted afresh whenever the state differs from the one it was painted with: the state holds
+// everything the layers are drawn from that may change while the page shows.
+void DrawUnderlay(void (*paint)(), std::string_view state = {});
 void DropUnderlay();
 bool HoldsUnderlay();  // a copy is kept (for the tests)
+// For the tests: with false, every DrawUnderlay paints its layers and leaves the kept copy alone, the
+// frame as painted afresh; and the count of the layers painted so far.
+void KeepUnderlaysForTests(bool keep);
+uint32_t UnderlayPaintsForTests();
+// The bytes of the values a page's layers are drawn from, for DrawUnderlay.
+class UnderlayState {
+ public:
+  template <class T>
+  UnderlayState& Add(T value) {
+    static_assert(std::is_arithmetic_v<T> || std::is_enum_v<T>, "plain values only: no padding bytes");
+    bytes_.append(reinterpret_cast<const char*>(&value), sizeof value);
+    return *this;
+  }
+  UnderlayState& AddText(const char* text) {
+    bytes_.append(text ? text : "");
+    bytes_.push_back('\0');
+    return *this;
+  }
+  UnderlayState& AddBytes(const void* bytes, size_t size) {
+    bytes_.append(static_cast<const char*>(bytes), size);
+    return *this;
+  }
+  std::string_view View() const { return bytes_; }
+
+ private:
+  std::string bytes_;
+};
+// What the screens outside the match draw from besides the world, which only a click changes there:
+// the pointer and what it hovers, the page and selection, the open popup, and the count of frames in
+// which the button was held. A screen adds what changes by the clock (a blink) if its layers show it.
+UnderlayState ScreenUnderlayState();
+void CountHeldFrame();  // by UpdateCurrentScreen, for a frame in which the button was held
 
 // ---- prefs.cpp: the preferences record and its file ----------------------------------------------
 // Medium difficulty, arcade saves on, every other byte 0.

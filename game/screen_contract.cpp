@@ -136,9 +136,10 @@ void EnterContractScreen() {
 
 // ---- Drawing -------------------------------------------------------------------------------------
 
-void DrawContractScreen() {
-  gMouseX = KControls::ReadPointerX();
-  gMouseY = KControls::ReadPointerY();
+namespace {
+
+// Everything but the lit button and the quick help: the clicks and the pointer change it.
+void PaintContractUnderlay() {
   PaintSlot(5, 0, 0, 640, 130, 0, 0);
   PaintSlot(5, 640, 0, 960, 350, 0, 130);
   PaintSlot(5, 640, 350, 960, 700, 320, 130);
@@ -156,6 +157,14 @@ void DrawContractScreen() {
     else if (gSubScreen == kTalkTab)
       DrawTalkTab(font);
   }
+}
+
+}  // namespace
+
+void DrawContractScreen() {
+  gMouseX = KControls::ReadPointerX();
+  gMouseY = KControls::ReadPointerY();
+  DrawUnderlay(PaintContractUnderlay, ScreenUnderlayState().View());
   DrawHoveredHotspot();
   DrawQuickHelp();
 }

@@ -144,8 +144,11 @@ bool MatchHasKickedOff() {
 
 // ---- Drawing -------------------------------------------------------------------------------------
 
-void DrawMatchScreen() {
-  HoldMatchTimersOverWaits();
+namespace {
+
+// The picture, the faint buttons, the teams with their score, the minute and both line-up panels:
+// they change only with an event of the match or its minute.
+void PaintMatchUnderlay() {
   PaintMatchRegion(0, 0, 640, 480, 0, 0);
   // The buttons, faint (the table's entry 0 shows nothing).
   for (int16_t id = 1; id <= int16_t(MatchSpeed::Instant); ++id) PaintFadedHotspot(id, 0.2f);
@@ -158,6 +161,33 @@ void DrawMatchScreen() {
     gBigFont->PrintCentered(gTeams[gAwayTeam].name, 320, 640, 20, 0);
     gBigFont->PrintCentered("VS", 300, 335, 17, 0);
   }
+  // The minute and the panels lie clear of the blinking button, which is drawn over the copy.
+  White();
+  if (gBigFont) gBigFont->PrintNumberCentered(gSubScreen, 300, 335, 48, 0);
+  DrawLineupPanel(0, 50, 82);
+  DrawLineupPanel(1, 351, 82);
+}
+
+// Everything PaintMatchUnderlay draws from.
+UnderlayState MatchUnderlayState() {
+  UnderlayState state;
+  state.Add(gHomeScore).Add(gAwayScore).Add(gSubScreen).Add(gHomeTeam).Add(gAwayTeam);
+  state.AddBytes(gCareer.name, sizeof gCareer.name);
+  for (const auto& lineup : gLineups)
+    for (const MatchLineupEntry& e : lineup) {
+      state.Add(e.player).Add(e.goals).Add(e.rating).Add(e.cards).Add(e.injured).Add(e.exchangedShirt);
+      if (e.player < 0 || e.player >= kPlayerCount) continue;
+      const PlayerRecord& p = gPlayers[e.player];
+      state.Add(p.shirt).Add(p.role).Add(p.status).AddText(e.player == 0 ? "" : FormatPlayerName(e.player));
+    }
+  return state;
+}
+
+}  // namespace
+
+void DrawMatchScreen() {
+  HoldMatchTimersOverWaits();
+  DrawUnderlay(PaintMatchUnderlay, MatchUnderlayState().View());
 
   // The button of the current speed blinks.
   uint32_t now = ReadMatchClockMs();
@@ -166,11 +196,7 @@ void DrawMatchScreen() {
     gBlinkOn = gBlinkOn ? 0 : 1;
   }
   if (gBlinkOn) PaintFadedHotspot(gMatchSpeed, 0.5f);
-
   White();
-  if (gBigFont) gBigFont->PrintNumberCentered(gSubScreen, 300, 335, 48, 0);
-  DrawLineupPanel(0, 50, 82);
-  DrawLineupPanel(1, 351, 82);
 
   if (RunMatchClock()) return;  // half time or full time: the frame's drawing ends here
 

@@ -2,9 +2,10 @@
 # Measures, side by side on one Xvfb server, the CPU time that the bare presenting program (the floor,
 # floor_present) and the running game use over the same seconds, on the launcher (against a 400x300
 # floor), then against a 640x480 floor with the game windowed: the title menu, the skill page, the
-# main screen of the new career and its first match (as it opens, before the kick-off, and running at
-# the slow speed); then the time from exec to the first window mapped, for the floor and for the game
-# (median of the runs).
+# main screen of the new career with its first popup and without it, the options, the training, the
+# statistics in each of their six views, the contract with both tabs, its first match (as it opens,
+# before the kick-off, and running at the slow speed) and the report after it; then the time from
+# exec to the first window mapped, for the floor and for the game (median of the runs).
 # Usage: [SHOTS=FOLDER] measure.sh BUILD-FOLDER [SECONDS] [REPETITIONS]
 # With SHOTS, the game's screenshot of each screen after the skill page is kept there, to check that
 # the clicks reached it.
@@ -100,11 +101,41 @@ run() {
     for key in shift+h a n s; do xdotool keydown $key; sleep 0.1; xdotool keyup $key; done
     click "$title" 340 356
     sleep 2
+    shot main-popup
+    side_by_side "main popup" 640 480 $game "$title"
+    click "$title" 200 150  # the tutorial closed
+    sleep 1
     shot main
     side_by_side "main screen" 640 480 $game "$title"
-    # The tutorial and the warning of the unspent training points closed, the next match opens paused
-    # before its kick-off; then it runs at the slow speed.
-    for spot in "200 150" "551 116" "200 150" "551 116"; do click "$title" $spot; sleep 0.5; done
+    # Every button of the main screen leads to its screen, whose back button (at the same place on
+    # each) leads back.
+    click "$title" 50 73; sleep 1
+    shot options
+    side_by_side "options" 640 480 $game "$title"
+    click "$title" 51 74; sleep 1
+    click "$title" 481 207; sleep 1
+    shot training
+    side_by_side "training" 640 480 $game "$title"
+    click "$title" 51 74; sleep 1
+    click "$title" 431 308; sleep 1
+    view=1
+    for spot in "" "582 229" "462 329" "582 329" "462 429" "582 429"; do
+      [ -z "$spot" ] || { click "$title" $spot; sleep 1; }
+      shot "stats-$view"
+      side_by_side "statistics $view" 640 480 $game "$title"
+      view=$((view + 1))
+    done
+    click "$title" 51 74; sleep 1
+    click "$title" 402 417; sleep 1
+    shot contract
+    side_by_side "contract" 640 480 $game "$title"
+    click "$title" 572 428; sleep 1
+    shot coach-talk
+    side_by_side "coach talk" 640 480 $game "$title"
+    click "$title" 51 74; sleep 1
+    # The warning of the unspent training points closed, the next match opens paused before its
+    # kick-off; then it runs at the slow speed.
+    for spot in "551 116" "200 150" "551 116"; do click "$title" $spot; sleep 0.5; done
     sleep 2
     shot match
     side_by_side "match paused" 640 480 $game "$title"
@@ -113,6 +144,12 @@ run() {
     shot match-running
     side_by_side "match slow" 640 480 $game "$title"
     shot match-after
+    # Instant to half time, again to full time (the button does nothing then), continue: the report.
+    for _ in 1 2 3; do click "$title" 453 463; sleep 4; done
+    click "$title" 312 464
+    sleep 2
+    shot report
+    side_by_side "match report" 640 480 $game "$title"
     kill $game 2>/dev/null || true
     wait $game 2>/dev/null || true
     rm -rf "$folder"
