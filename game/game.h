@@ -645,6 +645,7 @@ bool HoldsUnderlay();  // a copy is kept (for the tests)
 // frame as painted afresh; and the count of the layers painted so far.
 void KeepUnderlaysForTests(bool keep);
 uint32_t UnderlayPaintsForTests();
+bool KeepsUnderlays();  // true but in such a test
 // The bytes of the values a page's layers are drawn from, for DrawUnderlay.
 class UnderlayState {
  public:
@@ -902,8 +903,26 @@ void PaintMatchRegion(float left, float top, float right, float bottom, int16_t 
 // A line of the saves' panels in the small font, centred between x 0 and 640; white, or black.
 void PrintCentredSmall(const char* text, int32_t y, bool black);
 constexpr int kSaveTextLimit = 129;  // a save's commentary holds at most 128 characters
+// The pending save waits for a click and nothing of it moves: the arcade save's hint and result, the
+// strategic save's style box and result (not at Instant speed, which settles the shot at once).
+bool SaveShowsStill();
+// That save's panel with its pictures and texts but its blinking line, over the match: the match
+// screen keeps it in its copy of the frame.
+void PaintStillSave();
+// Whether the frame's copy holds the still save, set by the match screen before the clock runs: the
+// save's frame then draws only the blinking line over it.
+void HoldStillSaveInCopy(bool held);
+bool StillSaveInCopy();
+// The blinking "Press Mouse To Continue" of the still save, while it shows.
+void PrintStillSaveBlink();
+// Everything PaintStillSave draws from.
+void AddStillSaveState(UnderlayState& state);
+// PaintStillSave is drawing: the saves' panels leave their blinking line out.
+bool PaintingStillSave();
 
 // ---- match_arcade.cpp: the arcade save -----------------------------------------------------------
+// The still phases' drawing (the hint, the result panel) over the save panel.
+void DrawArcadeStillPhase();
 // The arcade save of the pending shot, every frame while it is played, with the pointer read now.
 void RunArcadeSave();
 // The same with the pointer at x, y (read in phases 1 and 2 only): the phase's logic on the match's
@@ -921,6 +940,8 @@ float GlovesAngle(int16_t pointerX, int16_t pointerY);
 int16_t GlovesStep(int16_t phase);
 
 // ---- match_strategic.cpp: the strategic save -----------------------------------------------------
+// The still phases' drawing (the style box, the result panel) over the save panel.
+void DrawStrategicStillPhase();
 // The strategic save of the pending shot, every frame while it is played: on its first frame the Save
 // Difficulty, then the style box (the hotspot count raised to 9 for the styles, hotspots 6 to 8) or the
 // result panel.

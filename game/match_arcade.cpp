@@ -211,7 +211,7 @@ void DrawHint() {
   PaintMatchRegion(400, 480, 608, 667, 218, 149);
   PrintCentredSmall("Remember that the gloves' speed depends on your", 110, false);
   PrintCentredSmall("skills, if they're high you'll move faster.", 130, false);
-  if (gBlinkOn) PrintCentredSmall("Press Mouse To Continue", 360, false);
+  if (gBlinkOn && !PaintingStillSave()) PrintCentredSmall("Press Mouse To Continue", 360, false);
   if (IsShotType(gPendingShot)) {
     const SourcePoint& p = kShotPictures[gPendingShot];
     PaintMatchRegion(p.x, p.y, float(p.x + 180), float(p.y + 135), 232, 161);
@@ -317,6 +317,8 @@ int16_t GlovesStep(int16_t phase) {
 
 // ---- The frame -------------------------------------------------------------------------------------
 
+void DrawArcadeStillPhase() { DrawPhase(gSavePhase); }
+
 void RunArcadeSave() { RunArcadeSaveWithPointer(KControls::ReadPointerX(), KControls::ReadPointerY()); }
 
 void RunArcadeSaveWithPointer(int16_t pointerX, int16_t pointerY) {
@@ -343,7 +345,11 @@ void RunArcadeSaveWithPointer(int16_t pointerX, int16_t pointerY) {
       break;
   }
   // The frame shows the phase it ends in: the after-flight from the frame the ball lands, the result
-  // from the frame of the outcome.
+  // from the frame of the outcome. A still phase that the frame's copy holds needs only its blink.
+  if (StillSaveInCopy()) {
+    PrintStillSaveBlink();
+    return;
+  }
   KGraphic::ChooseTint(1.0f, 1.0f, 1.0f, 1.0f);
   PaintMatchRegion(0, 480, 400, 760, 120, 100);
   DrawPhase(gSavePhase);

@@ -11,6 +11,8 @@ int16_t gPrestigeLost;
 namespace {
 
 constexpr int16_t kMatchPictureSlot = 6;
+bool sStillSaveInCopy = false;
+bool sPaintingStillSave = false;
 
 MatchLineupEntry& UserEntry() { return gLineups[UserMatchSide()][0]; }
 
@@ -99,7 +101,7 @@ void ResolveInstantSave() {
 
 void DrawSaveResultPanel(SaveMode mode) {
   char line[64];
-  if (gBlinkOn) PrintCentredSmall("Press Mouse To Continue", 114, false);
+  if (gBlinkOn && !sPaintingStillSave) PrintCentredSmall("Press Mouse To Continue", 114, false);
   int16_t k = SaveBand(gSaveDifficulty);
   if (gPrestigeStep <= 0) {
     PaintMatchRegion(0, 760, 268, 987, 187, 129);
@@ -124,4 +126,46 @@ int16_t SaveResultLabelTop(SaveMode mode, int16_t prestigeStep, int16_t saveDiff
   if (prestigeStep <= 0) return int16_t(502 + 30 * k);
   if (mode == SaveMode::Arcade) return int16_t(592 + 30 * k);
   return k > 0 ? int16_t(562 + 30 * k) : int16_t(-1);
+}
+
+bool SaveShowsStill() {
+  if (gPendingShot <= 0 || gMatchHalf >= int16_t(MatchHalf::FullTime) || gMatchSpeed >= int16_t(MatchSpeed::Instant))
+    return false;
+  if (gPrefs.arcadeSaves == 0) return gSavePhase == 1 || gSavePhase == 2;
+  // The hint's first frame works the shot out; from the next on it stands still.
+  return (gSavePhase == 0 && gSaveDifficulty != 0) || gSavePhase == 4;
+}
+
+void PaintStillSave() {
+  KGraphic::ChooseTint(1.0f, 1.0f, 1.0f, 1.0f);
+  PaintMatchRegion(0, 480, 400, 760, 120, 100);
+  sPaintingStillSave = true;
+  if (gPrefs.arcadeSaves == 0)
+    DrawStrategicStillPhase();
+  else
+    DrawArcadeStillPhase();
+  sPaintingStillSave = false;
+}
+
+bool PaintingStillSave() { return sPaintingStillSave; }
+
+void HoldStillSaveInCopy(bool held) { sStillSaveInCopy = held; }
+
+bool StillSaveInCopy() { return sStillSaveInCopy; }
+
+void PrintStillSaveBlink() {
+  // The hint's line lies below its box, the result's above its panel: clear of everything else the
+  // panels show, so it may come after them.
+  const bool arcade = gPrefs.arcadeSaves != 0;
+  if (arcade && gSavePhase == 0) {
+    if (gBlinkOn) PrintCentredSmall("Press Mouse To Continue", 360, false);
+  } else if (gSavePhase == (arcade ? 4 : 2)) {
+    if (gBlinkOn) PrintCentredSmall("Press Mouse To Continue", 114, false);
+  }  // the style box has none
+}
+
+void AddStillSaveState(UnderlayState& state) {
+  state.Add(gPrefs.arcadeSaves).Add(gSavePhase).Add(gPendingShot).Add(gShooter).Add(gSaveDifficulty);
+  state.Add(gPrestigeStep).Add(gPrestigeLost).Add(gCareer.prestigePoints).Add(gArcadeDistance).Add(ShooterSkill());
+  state.Add(gHoveredHotspot).AddText(IsPlayerId(gShooter) ? FormatPlayerName(gShooter) : "");
 }

@@ -166,6 +166,8 @@ void PaintMatchUnderlay() {
   if (gBigFont) gBigFont->PrintNumberCentered(gSubScreen, 300, 335, 48, 0);
   DrawLineupPanel(0, 50, 82);
   DrawLineupPanel(1, 351, 82);
+  // A save waiting for its click, still: its panel lies clear of the blinking button too.
+  if (StillSaveInCopy()) PaintStillSave();
 }
 
 // Everything PaintMatchUnderlay draws from.
@@ -180,6 +182,8 @@ UnderlayState MatchUnderlayState() {
       const PlayerRecord& p = gPlayers[e.player];
       state.Add(p.shirt).Add(p.role).Add(p.status).AddText(e.player == 0 ? "" : FormatPlayerName(e.player));
     }
+  state.Add(StillSaveInCopy());
+  if (StillSaveInCopy()) AddStillSaveState(state);
   return state;
 }
 
@@ -187,6 +191,8 @@ UnderlayState MatchUnderlayState() {
 
 void DrawMatchScreen() {
   HoldMatchTimersOverWaits();
+  // Painting every frame afresh, the save draws itself whole in its place, as without a copy.
+  HoldStillSaveInCopy(SaveShowsStill() && KeepsUnderlays());
   DrawUnderlay(PaintMatchUnderlay, MatchUnderlayState().View());
 
   // The button of the current speed blinks.
@@ -198,7 +204,9 @@ void DrawMatchScreen() {
   if (gBlinkOn) PaintFadedHotspot(gMatchSpeed, 0.5f);
   White();
 
-  if (RunMatchClock()) return;  // half time or full time: the frame's drawing ends here
+  const bool halfEnded = RunMatchClock();
+  HoldStillSaveInCopy(false);  // for this frame only
+  if (halfEnded) return;  // half time or full time: the frame's drawing ends here
 
   if (gMatchHalf == int16_t(MatchHalf::FullTime)) PaintMatchRegion(640, 438, 1020, 470, 132, 448);
   White();

@@ -52,6 +52,8 @@ bool HoldsUnderlay() { return gUnderlayCopy != nullptr; }
 
 void KeepUnderlaysForTests(bool keep) { gKeepCopies = keep; }
 
+bool KeepsUnderlays() { return gKeepCopies; }
+
 uint32_t UnderlayPaintsForTests() { return gPaints; }
 
 void CountHeldFrame() { ++gHeldFrames; }
