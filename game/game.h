@@ -903,17 +903,20 @@ void PaintMatchRegion(float left, float top, float right, float bottom, int16_t 
 // A line of the saves' panels in the small font, centred between x 0 and 640; white, or black.
 void PrintCentredSmall(const char* text, int32_t y, bool black);
 constexpr int kSaveTextLimit = 129;  // a save's commentary holds at most 128 characters
-// The pending save waits for a click and nothing of it moves: the arcade save's hint and result, the
-// strategic save's style box and result (not at Instant speed, which settles the shot at once).
-bool SaveShowsStill();
-// That save's panel with its pictures and texts but its blinking line, over the match: the match
-// screen keeps it in its copy of the frame.
+// The layers of the pending save's panel that stay as they are while its phase lasts: 0 none (no
+// save, or at Instant speed, which settles the shot at once, or the hint's first frame, which works
+// the shot out); the arcade save's hint (1), shot texts of the gloves and the flight (2), bare panel
+// of the after-flight (3) and result (4); the strategic save's style box (5) and result (6).
+int16_t SaveStillLayers();
+// Those layers over the match, without the blinking line: the match screen keeps them in its copy of
+// the frame.
 void PaintStillSave();
-// Whether the frame's copy holds the still save, set by the match screen before the clock runs: the
-// save's frame then draws only the blinking line over it.
-void HoldStillSaveInCopy(bool held);
-bool StillSaveInCopy();
-// The blinking "Press Mouse To Continue" of the still save, while it shows.
+// The still layers the frame's copy holds (0 none), set by the match screen before the clock runs:
+// while the save's phase still has those layers, its frame draws only what moves or blinks over them.
+void HoldStillSaveInCopy(int16_t layers);
+int16_t StillSaveInCopy();
+bool SaveDrawsOverCopy();  // the copy holds the layers of the save's phase now
+// The blinking "Press Mouse To Continue" of the hint and the results, while it shows.
 void PrintStillSaveBlink();
 // Everything PaintStillSave draws from.
 void AddStillSaveState(UnderlayState& state);
@@ -921,8 +924,10 @@ void AddStillSaveState(UnderlayState& state);
 bool PaintingStillSave();
 
 // ---- match_arcade.cpp: the arcade save -----------------------------------------------------------
-// The still phases' drawing (the hint, the result panel) over the save panel.
-void DrawArcadeStillPhase();
+// The still layers of the phase over the save panel (the hint, the shot texts, the result), and what
+// moves or blinks over them.
+void DrawArcadeStillLayers();
+void DrawArcadeOverStillLayers();
 // The arcade save of the pending shot, every frame while it is played, with the pointer read now.
 void RunArcadeSave();
 // The same with the pointer at x, y (read in phases 1 and 2 only): the phase's logic on the match's

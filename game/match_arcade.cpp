@@ -317,7 +317,30 @@ int16_t GlovesStep(int16_t phase) {
 
 // ---- The frame -------------------------------------------------------------------------------------
 
-void DrawArcadeStillPhase() { DrawPhase(gSavePhase); }
+void DrawArcadeStillLayers() {
+  switch (gSavePhase) {
+    case 0: DrawHint(); break;
+    case 1:
+    case 2: DrawShotTexts(); break;  // beneath the gloves and the ball
+    case 3: break;                   // the accuracy comes over the ball and the gloves
+    default:
+      DrawSaveResultPanel(SaveMode::Arcade);
+      DrawAccuracy(136, true);
+      break;
+  }
+}
+
+void DrawArcadeOverStillLayers() {
+  switch (gSavePhase) {
+    case 1: DrawGloves(1.0f); break;
+    case 2:
+      DrawGloves(1.0f);
+      DrawBall();
+      break;
+    case 3: DrawPhase(3); break;
+    default: PrintStillSaveBlink(); break;
+  }
+}
 
 void RunArcadeSave() { RunArcadeSaveWithPointer(KControls::ReadPointerX(), KControls::ReadPointerY()); }
 
@@ -345,9 +368,10 @@ void RunArcadeSaveWithPointer(int16_t pointerX, int16_t pointerY) {
       break;
   }
   // The frame shows the phase it ends in: the after-flight from the frame the ball lands, the result
-  // from the frame of the outcome. A still phase that the frame's copy holds needs only its blink.
-  if (StillSaveInCopy()) {
-    PrintStillSaveBlink();
+  // from the frame of the outcome. Over the copy that holds the phase's still layers, only what moves
+  // or blinks.
+  if (SaveDrawsOverCopy()) {
+    DrawArcadeOverStillLayers();
     return;
   }
   KGraphic::ChooseTint(1.0f, 1.0f, 1.0f, 1.0f);

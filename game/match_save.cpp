@@ -11,7 +11,7 @@ int16_t gPrestigeLost;
 namespace {
 
 constexpr int16_t kMatchPictureSlot = 6;
-bool sStillSaveInCopy = false;
+int16_t sStillSaveInCopy = 0;
 bool sPaintingStillSave = false;
 
 MatchLineupEntry& UserEntry() { return gLineups[UserMatchSide()][0]; }
@@ -128,12 +128,18 @@ int16_t SaveResultLabelTop(SaveMode mode, int16_t prestigeStep, int16_t saveDiff
   return k > 0 ? int16_t(562 + 30 * k) : int16_t(-1);
 }
 
-bool SaveShowsStill() {
+int16_t SaveStillLayers() {
   if (gPendingShot <= 0 || gMatchHalf >= int16_t(MatchHalf::FullTime) || gMatchSpeed >= int16_t(MatchSpeed::Instant))
-    return false;
-  if (gPrefs.arcadeSaves == 0) return gSavePhase == 1 || gSavePhase == 2;
-  // The hint's first frame works the shot out; from the next on it stands still.
-  return (gSavePhase == 0 && gSaveDifficulty != 0) || gSavePhase == 4;
+    return 0;
+  if (gPrefs.arcadeSaves == 0) return gSavePhase == 1 ? 5 : gSavePhase == 2 ? 6 : 0;
+  switch (gSavePhase) {
+    case 0: return gSaveDifficulty != 0 ? 1 : 0;
+    case 1:
+    case 2: return 2;
+    case 3: return 3;
+    case 4: return 4;
+    default: return 0;
+  }
 }
 
 void PaintStillSave() {
@@ -143,29 +149,33 @@ void PaintStillSave() {
   if (gPrefs.arcadeSaves == 0)
     DrawStrategicStillPhase();
   else
-    DrawArcadeStillPhase();
+    DrawArcadeStillLayers();
   sPaintingStillSave = false;
 }
 
 bool PaintingStillSave() { return sPaintingStillSave; }
 
-void HoldStillSaveInCopy(bool held) { sStillSaveInCopy = held; }
+void HoldStillSaveInCopy(int16_t layers) { sStillSaveInCopy = layers; }
 
-bool StillSaveInCopy() { return sStillSaveInCopy; }
+int16_t StillSaveInCopy() { return sStillSaveInCopy; }
+
+bool SaveDrawsOverCopy() { return sStillSaveInCopy != 0 && sStillSaveInCopy == SaveStillLayers(); }
 
 void PrintStillSaveBlink() {
   // The hint's line lies below its box, the result's above its panel: clear of everything else the
   // panels show, so it may come after them.
-  const bool arcade = gPrefs.arcadeSaves != 0;
-  if (arcade && gSavePhase == 0) {
-    if (gBlinkOn) PrintCentredSmall("Press Mouse To Continue", 360, false);
-  } else if (gSavePhase == (arcade ? 4 : 2)) {
-    if (gBlinkOn) PrintCentredSmall("Press Mouse To Continue", 114, false);
-  }  // the style box has none
+  const int16_t layers = SaveStillLayers();
+  if (!gBlinkOn) return;
+  if (layers == 1) PrintCentredSmall("Press Mouse To Continue", 360, false);
+  if (layers == 4 || layers == 6) PrintCentredSmall("Press Mouse To Continue", 114, false);
 }
 
 void AddStillSaveState(UnderlayState& state) {
-  state.Add(gPrefs.arcadeSaves).Add(gSavePhase).Add(gPendingShot).Add(gShooter).Add(gSaveDifficulty);
-  state.Add(gPrestigeStep).Add(gPrestigeLost).Add(gCareer.prestigePoints).Add(gArcadeDistance).Add(ShooterSkill());
-  state.Add(gHoveredHotspot).AddText(IsPlayerId(gShooter) ? FormatPlayerName(gShooter) : "");
+  const int16_t layers = SaveStillLayers();
+  state.Add(layers).Add(gPendingShot).Add(gShooter).Add(gSaveDifficulty).Add(ShooterSkill());
+  state.AddText(IsPlayerId(gShooter) ? FormatPlayerName(gShooter) : "");
+  // What only the results and the style box show: the accuracy changes during the flight.
+  if (layers == 4 || layers == 6) state.Add(gPrestigeStep).Add(gPrestigeLost).Add(gCareer.prestigePoints);
+  if (layers == 4) state.Add(gArcadeDistance);
+  if (layers == 5) state.Add(gHoveredHotspot);
 }

@@ -113,7 +113,7 @@ void RunStrategicSave() {
     gSavePhase = 1;
   }
   if (gSavePhase == 1) gHotspotCount = kFirstStyleHotspot + kStyleCount;  // the hover covers the styles too
-  if (StillSaveInCopy()) {
+  if (SaveDrawsOverCopy()) {
     PrintStillSaveBlink();
     return;
   }

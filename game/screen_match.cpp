@@ -166,7 +166,7 @@ void PaintMatchUnderlay() {
   if (gBigFont) gBigFont->PrintNumberCentered(gSubScreen, 300, 335, 48, 0);
   DrawLineupPanel(0, 50, 82);
   DrawLineupPanel(1, 351, 82);
-  // A save waiting for its click, still: its panel lies clear of the blinking button too.
+  // The save's panel as far as it stays: it lies clear of the blinking button too.
   if (StillSaveInCopy()) PaintStillSave();
 }
 
@@ -192,7 +192,7 @@ UnderlayState MatchUnderlayState() {
 void DrawMatchScreen() {
   HoldMatchTimersOverWaits();
   // Painting every frame afresh, the save draws itself whole in its place, as without a copy.
-  HoldStillSaveInCopy(SaveShowsStill() && KeepsUnderlays());
+  HoldStillSaveInCopy(KeepsUnderlays() ? SaveStillLayers() : int16_t(0));
   DrawUnderlay(PaintMatchUnderlay, MatchUnderlayState().View());
 
   // The button of the current speed blinks.
@@ -205,7 +205,7 @@ void DrawMatchScreen() {
   White();
 
   const bool halfEnded = RunMatchClock();
-  HoldStillSaveInCopy(false);  // for this frame only
+  HoldStillSaveInCopy(0);  // for this frame only
   if (halfEnded) return;  // half time or full time: the frame's drawing ends here
 
   if (gMatchHalf == int16_t(MatchHalf::FullTime)) PaintMatchRegion(640, 438, 1020, 470, 132, 448);
