@@ -173,7 +173,6 @@ void PrintStillSaveBlink() {
 void AddStillSaveState(UnderlayState& state) {
   const int16_t layers = SaveStillLayers();
   state.Add(layers).Add(gPendingShot).Add(gShooter).Add(gSaveDifficulty).Add(ShooterSkill());
-  state.AddText(IsPlayerId(gShooter) ? FormatPlayerName(gShooter) : "");
   // What only the results and the style box show: the accuracy changes during the flight.
   if (layers == 4 || layers == 6) state.Add(gPrestigeStep).Add(gPrestigeLost).Add(gCareer.prestigePoints);
   if (layers == 4) state.Add(gArcadeDistance);

@@ -180,7 +180,7 @@ UnderlayState MatchUnderlayState() {
       state.Add(e.player).Add(e.goals).Add(e.rating).Add(e.cards).Add(e.injured).Add(e.exchangedShirt);
       if (e.player < 0 || e.player >= kPlayerCount) continue;
       const PlayerRecord& p = gPlayers[e.player];
-      state.Add(p.shirt).Add(p.role).Add(p.status).AddText(e.player == 0 ? "" : FormatPlayerName(e.player));
+      state.Add(p.shirt).Add(p.role).Add(p.status);  // the names of the ids do not change in a match
     }
   state.Add(StillSaveInCopy());
   if (StillSaveInCopy()) AddStillSaveState(state);
