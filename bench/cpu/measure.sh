@@ -95,9 +95,12 @@ season_summary() { shows office.jpg 600 514 40 40 600 0; }
 season_offers() { shows office.jpg 600 0 40 40 600 0; }
 career_end() { shows endofcareer.jpg 600 0 40 40 600 0; }
 
-await() {  # a check, seconds: true once the check holds
+await() {  # a check, seconds[, a click's x and y between looks]: true once the check holds
   local end=$((SECONDS + $2))
-  while [ $SECONDS -lt $end ]; do "$1" && return 0; sleep 0.3; done
+  while [ $SECONDS -lt $end ]; do
+    "$1" && return 0
+    if [ -n "${3:-}" ]; then click "$title" "$3" "$4"; else sleep 0.3; fi
+  done
   echo "not reached: $1" >&2; return 1
 }
 
@@ -184,9 +187,9 @@ run() {
     side_by_side "match slow" 640 480 $game "$title"
     shot match-after
     # On at the normal speed to a shot at his goal: its hint waits for a click, the gloves and the
-    # ball's flight take a few seconds, the result waits for a click.
-    click "$title" 324 463
-    if await arcade_hint 150; then
+    # ball's flight take a few seconds, the result waits for a click. The speed button, clicked again
+    # between the looks, also starts the second half.
+    if await arcade_hint 150 324 463; then
       side_by_side "arcade hint" 640 480 $game "$title"
       side_by_side "arcade gloves" 640 480 $game "$title" 2 'click "$title" 320 240; point "$title" 300 250'
       await save_result 10 && side_by_side "arcade result" 640 480 $game "$title"
@@ -207,8 +210,7 @@ run() {
     click "$title" 51 74; sleep 1
     load_slot 7
     click "$title" 551 116; sleep 2
-    click "$title" 324 463
-    if await style_box 150; then
+    if await style_box 150 324 463; then
       side_by_side "strategic box" 640 480 $game "$title"
       click "$title" 300 240; sleep 0.5
       await save_result 10 && click "$title" 320 240; sleep 0.5
