@@ -19,6 +19,9 @@
 #include <cstdint>
 #include <ctime>
 #include <span>
+#include <string>
+#include <string_view>
+#include <type_traits>
 
 #include "engine/engine.h"
 #include "tables/layout.h"
@@ -668,10 +671,45 @@ void FreeAllPictureSlots();
 // The frame's first draw on a page whose first layers never change while it shows: paint() the first
 // time, then the copy of the frame taken right after it (one opaque blit, the same pixels). A screen
 // entry, a layout file, a hotspot definition and a picture slot's change drop the copy, and so does
-// another paint function; paint must draw the same frame in between.
-void DrawUnderlay(void (*paint)());
+// another paint function; paint must draw the same frame in between. With a state, the copy is also
+// painted afresh whenever the state differs from the one it was painted with: the state holds
+// everything the layers are drawn from that may change while the page shows.
+void DrawUnderlay(void (*paint)(), std::string_view state = {});
 void DropUnderlay();
 bool HoldsUnderlay();  // a copy is kept (for the tests)
+// For the tests: with false, every DrawUnderlay paints its layers and leaves the kept copy alone, the
+// frame as painted afresh; and the count of the layers painted so far.
+void KeepUnderlaysForTests(bool keep);
+uint32_t UnderlayPaintsForTests();
+bool KeepsUnderlays();  // true but in such a test
+// The bytes of the values a page's layers are drawn from, for DrawUnderlay.
+class UnderlayState {
+ public:
+  template <class T>
+  UnderlayState& Add(T value) {
+    static_assert(std::is_arithmetic_v<T> || std::is_enum_v<T>, "plain values only: no padding bytes");
+    bytes_.append(reinterpret_cast<const char*>(&value), sizeof value);
+    return *this;
+  }
+  UnderlayState& AddText(const char* text) {
+    bytes_.append(text ? text : "");
+    bytes_.push_back('\0');
+    return *this;
+  }
+  UnderlayState& AddBytes(const void* bytes, size_t size) {
+    bytes_.append(static_cast<const char*>(bytes), size);
+    return *this;
+  }
+  std::string_view View() const { return bytes_; }
+
+ private:
+  std::string bytes_;
+};
+// What the screens outside the match draw from besides the world, which only a click changes there:
+// the pointer and what it hovers, the page and selection, the open popup, and the count of frames in
+// which the button was held. A screen adds what changes by the clock (a blink) if its layers show it.
+UnderlayState ScreenUnderlayState();
+void CountHeldFrame();  // by UpdateCurrentScreen, for a frame in which the button was held
 
 // ---- screens/popups.cpp: the modal message boxes -----------------------------------------------
 constexpr int kPopupTitleChars = 63;   // a popup's title holds at most this many characters...
@@ -959,8 +997,31 @@ void PaintMatchRegion(const PictureRegion& region);
 // A line of the saves' panels in the small font, centred between x 0 and 640; white, or black.
 void PrintCentredSmall(const char* text, int32_t y, bool black);
 constexpr int kSaveTextLimit = 129;  // a save's commentary holds at most 128 characters
+// The layers of the pending save's panel that stay as they are while its phase lasts: 0 none (no
+// save, or at Instant speed, which settles the shot at once, or the hint's first frame, which works
+// the shot out); the arcade save's hint (1), shot texts of the gloves and the flight (2), bare panel
+// of the after-flight (3) and result (4); the strategic save's style box (5) and result (6).
+int16_t SaveStillLayers();
+// Those layers over the match, without the blinking line: the match screen keeps them in its copy of
+// the frame.
+void PaintStillSave();
+// The still layers the frame's copy holds (0 none), set by the match screen before the clock runs:
+// while the save's phase still has those layers, its frame draws only what moves or blinks over them.
+void HoldStillSaveInCopy(int16_t layers);
+int16_t StillSaveInCopy();
+bool SaveDrawsOverCopy();  // the copy holds the layers of the save's phase now
+// The blinking "Press Mouse To Continue" of the hint and the results, while it shows.
+void PrintStillSaveBlink();
+// Everything PaintStillSave draws from.
+void AddStillSaveState(UnderlayState& state);
+// PaintStillSave is drawing: the saves' panels leave their blinking line out.
+bool PaintingStillSave();
 
 // ---- match/match_arcade.cpp: the arcade save ---------------------------------------------------
+// The still layers of the phase over the save panel (the hint, the shot texts, the result), and what
+// moves or blinks over them.
+void DrawArcadeStillLayers();
+void DrawArcadeOverStillLayers();
 // The arcade save of the pending shot, every frame while it is played, with the pointer read now.
 void RunArcadeSave();
 // The same with the pointer at x, y (read in phases 1 and 2 only): the phase's logic on the match's
@@ -978,6 +1039,8 @@ float GlovesAngle(int16_t pointerX, int16_t pointerY);
 int16_t GlovesStep(int16_t phase);
 
 // ---- match/match_strategic.cpp: the strategic save ---------------------------------------------
+// The still phases' drawing (the style box, the result panel) over the save panel.
+void DrawStrategicStillPhase();
 // The strategic save of the pending shot, every frame while it is played: on its first frame the Save
 // Difficulty, then the style box (the hotspot count raised to 9 for the styles, hotspots 6 to 8) or the
 // result panel.

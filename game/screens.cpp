@@ -107,10 +107,9 @@ bool UpdateHoveredHotspot() {
   return false;
 }
 
-void UpdateCurrentScreen() {
-  gLeftClick = KControls::IsLeftButtonHeld() ? 1 : 0;
-  gMouseX = KControls::ReadPointerX();
-  gMouseY = KControls::ReadPointerY();
+namespace {
+
+void UpdateScreenOnInput() {
   // A click while a popup is open only closes it: nothing beneath it sees that press.
   if (CloseOpenPopupOnClick()) return;
   if (UpdateHoveredHotspot()) PlaySound(gSoundOver);
@@ -121,4 +120,17 @@ void UpdateCurrentScreen() {
                                KDisplay::WindowWidth(), KDisplay::WindowHeight());
   const ScreenFunctions* screen = CurrentScreen();
   if (screen && screen->update) screen->update();
+}
+
+}  // namespace
+
+void UpdateCurrentScreen() {
+  gLeftClick = KControls::IsLeftButtonHeld() ? 1 : 0;
+  gMouseX = KControls::ReadPointerX();
+  gMouseY = KControls::ReadPointerY();
+  const bool held = gLeftClick;
+  UpdateScreenOnInput();
+  // The kept layers of a screen are painted afresh after a frame whose press may have changed them;
+  // a screen's logic reads the button again, so either look counts.
+  if (held || gLeftClick) CountHeldFrame();
 }

@@ -198,7 +198,7 @@ void DrawHint() {
   PaintMatchRegion(kMatchRegions[kMatchHintFrame]);
   PrintCentredSmall("Remember that the gloves' speed depends on your", 110, false);
   PrintCentredSmall("skills, if they're high you'll move faster.", 130, false);
-  if (gBlinkOn) PrintCentredSmall("Press Mouse To Continue", 360, false);
+  if (gBlinkOn && !PaintingStillSave()) PrintCentredSmall("Press Mouse To Continue", 360, false);
   if (IsShotType(gPendingShot)) {
     // The pictures two to a row, in ShotType order.
     const PictureRegion& first = kMatchRegions[kMatchShotPicture];
@@ -307,6 +307,31 @@ int16_t GlovesStep(int16_t phase) {
 
 // ---- The frame -------------------------------------------------------------------------------------
 
+void DrawArcadeStillLayers() {
+  switch (gSavePhase) {
+    case 0: DrawHint(); break;
+    case 1:
+    case 2: DrawShotTexts(); break;  // beneath the gloves and the ball
+    case 3: break;                   // the accuracy comes over the ball and the gloves
+    default:
+      DrawSaveResultPanel(SaveMode::Arcade);
+      DrawAccuracy(136, true);
+      break;
+  }
+}
+
+void DrawArcadeOverStillLayers() {
+  switch (gSavePhase) {
+    case 1: DrawGloves(1.0f); break;
+    case 2:
+      DrawGloves(1.0f);
+      DrawBall();
+      break;
+    case 3: DrawPhase(3); break;
+    default: PrintStillSaveBlink(); break;
+  }
+}
+
 void RunArcadeSave() { RunArcadeSaveWithPointer(KControls::ReadPointerX(), KControls::ReadPointerY()); }
 
 void RunArcadeSaveWithPointer(int16_t pointerX, int16_t pointerY) {
@@ -333,7 +358,12 @@ void RunArcadeSaveWithPointer(int16_t pointerX, int16_t pointerY) {
       break;
   }
   // The frame shows the phase it ends in: the after-flight from the frame the ball lands, the result
-  // from the frame of the outcome.
+  // from the frame of the outcome. Over the copy that holds the phase's still layers, only what moves
+  // or blinks.
+  if (SaveDrawsOverCopy()) {
+    DrawArcadeOverStillLayers();
+    return;
+  }
   KGraphic::ChooseTint(1.0f, 1.0f, 1.0f, 1.0f);
   PaintMatchRegion(kMatchRegions[kMatchSavePanel]);
   DrawPhase(gSavePhase);

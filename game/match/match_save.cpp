@@ -12,6 +12,8 @@ int16_t gPrestigeLost;
 namespace {
 
 constexpr int16_t kMatchPictureSlot = 6;
+int16_t sStillSaveInCopy = 0;
+bool sPaintingStillSave = false;
 
 MatchLineupEntry& UserEntry() { return gLineups[UserMatchSide()][0]; }
 
@@ -101,7 +103,7 @@ void ResolveInstantSave() {
 
 void DrawSaveResultPanel(SaveMode mode) {
   char line[64];
-  if (gBlinkOn) PrintCentredSmall("Press Mouse To Continue", 114, false);
+  if (gBlinkOn && !sPaintingStillSave) PrintCentredSmall("Press Mouse To Continue", 114, false);
   int16_t k = SaveBand(gSaveDifficulty);
   if (gPrestigeStep <= 0) {
     PaintMatchRegion(kMatchRegions[kMatchSavePicture]);
@@ -128,4 +130,55 @@ int16_t SaveResultLabelTop(SaveMode mode, int16_t prestigeStep, int16_t saveDiff
   if (prestigeStep <= 0) return int16_t(kFirst + kStep * k);
   if (mode == SaveMode::Arcade) return int16_t(kFirst + kStep * (3 + k));
   return k > 0 ? int16_t(kFirst + kStep * (2 + k)) : int16_t(-1);
+}
+
+int16_t SaveStillLayers() {
+  if (gPendingShot <= 0 || gMatchHalf >= int16_t(MatchHalf::FullTime) || gMatchSpeed >= int16_t(MatchSpeed::Instant))
+    return 0;
+  if (gPrefs.arcadeSaves == 0) return gSavePhase == 1 ? 5 : gSavePhase == 2 ? 6 : 0;
+  switch (gSavePhase) {
+    case 0: return gSaveDifficulty != 0 ? 1 : 0;
+    case 1:
+    case 2: return 2;
+    case 3: return 3;
+    case 4: return 4;
+    default: return 0;
+  }
+}
+
+void PaintStillSave() {
+  KGraphic::ChooseTint(1.0f, 1.0f, 1.0f, 1.0f);
+  PaintMatchRegion(0, 480, 400, 760, 120, 100);
+  sPaintingStillSave = true;
+  if (gPrefs.arcadeSaves == 0)
+    DrawStrategicStillPhase();
+  else
+    DrawArcadeStillLayers();
+  sPaintingStillSave = false;
+}
+
+bool PaintingStillSave() { return sPaintingStillSave; }
+
+void HoldStillSaveInCopy(int16_t layers) { sStillSaveInCopy = layers; }
+
+int16_t StillSaveInCopy() { return sStillSaveInCopy; }
+
+bool SaveDrawsOverCopy() { return sStillSaveInCopy != 0 && sStillSaveInCopy == SaveStillLayers(); }
+
+void PrintStillSaveBlink() {
+  // The hint's line lies below its box, the result's above its panel: clear of everything else the
+  // panels show, so it may come after them.
+  const int16_t layers = SaveStillLayers();
+  if (!gBlinkOn) return;
+  if (layers == 1) PrintCentredSmall("Press Mouse To Continue", 360, false);
+  if (layers == 4 || layers == 6) PrintCentredSmall("Press Mouse To Continue", 114, false);
+}
+
+void AddStillSaveState(UnderlayState& state) {
+  const int16_t layers = SaveStillLayers();
+  state.Add(layers).Add(gPendingShot).Add(gShooter).Add(gSaveDifficulty).Add(ShooterSkill());
+  // What only the results and the style box show: the accuracy changes during the flight.
+  if (layers == 4 || layers == 6) state.Add(gPrestigeStep).Add(gPrestigeLost).Add(gCareer.prestigePoints);
+  if (layers == 4) state.Add(gArcadeDistance);
+  if (layers == 5) state.Add(gHoveredHotspot);
 }

@@ -62,7 +62,6 @@ void DrawStyleBox() {
       gPendingShot == int16_t(ShotType::CornerHeader) ? "Opponent: %s heading skill %d" : "Opponent: %s shooting skill %d";
   std::snprintf(line, sizeof line, format, FormatPlayerName(gShooter), ShooterSkill());
   PrintCentredSmall(line, 110, false);
-  gHotspotCount = kFirstStyleHotspot + kStyleCount;  // the hover covers the styles too
   for (int16_t s = 1; s <= kStyleCount; ++s) {
     std::snprintf(line, sizeof line, "Save Difficulty: %d%%", StyleSaveDifficulty(s));
     float shade = gHoveredHotspot == kFirstStyleHotspot - 1 + s ? 1.0f : 0.0f;
@@ -114,8 +113,17 @@ void RunStrategicSave() {
     WorkOutStrategicDifficulty();
     gSavePhase = 1;
   }
+  if (gSavePhase == 1) gHotspotCount = kFirstStyleHotspot + kStyleCount;  // the hover covers the styles too
+  if (SaveDrawsOverCopy()) {
+    PrintStillSaveBlink();
+    return;
+  }
   KGraphic::ChooseTint(1.0f, 1.0f, 1.0f, 1.0f);
   PaintMatchRegion(kMatchRegions[kMatchSavePanel]);
+  DrawStrategicStillPhase();
+}
+
+void DrawStrategicStillPhase() {
   if (gSavePhase == 1)
     DrawStyleBox();
   else

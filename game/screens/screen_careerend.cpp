@@ -41,13 +41,20 @@ void FormatCareerEndText(char* out, size_t size) {
 
 void EnterCareerEndScreen() { LoadPictureIntoSlot(kCareerEndSlot, "gfx\\endofcareer.jpg", 0); }
 
-void DrawCareerEndScreen() {
+namespace {
+
+// The whole screen: the career's text does not change while it shows.
+void PaintCareerEnd() {
   PaintSlotRegion(kCareerEndSlot, kSceneRegions[kSceneCareerEnd]);
   if (!gSmallFont) return;
   char text[256];
   FormatCareerEndText(text, sizeof text);
   gSmallFont->PrintWrapped(text, 35, 600, 420, KTextAlign::Left, 0, 4);
 }
+
+}  // namespace
+
+void DrawCareerEndScreen() { DrawUnderlay(PaintCareerEnd, ScreenUnderlayState().View()); }
 
 // The click opens the title menu silently, and waits for the release first so that the same press
 // does not act on a title-menu button.

@@ -164,9 +164,10 @@ void EnterContractScreen() {
 
 // ---- Drawing -------------------------------------------------------------------------------------
 
-void DrawContractScreen() {
-  gMouseX = KControls::ReadPointerX();
-  gMouseY = KControls::ReadPointerY();
+namespace {
+
+// Everything but the lit button and the quick help: the clicks and the pointer change it.
+void PaintContractUnderlay() {
   for (Main2Region r : {kMain2ContractHeader, kMain2ContractLeft, kMain2ContractRight})
     PaintSlotRegion(5, kMain2Regions[r]);
   PaintSlotRegion(3, kMainRegions[kMainContractTitle]);
@@ -184,6 +185,14 @@ void DrawContractScreen() {
     else if (gSubScreen == kTalkTab)
       DrawTalkTab(font);
   }
+}
+
+}  // namespace
+
+void DrawContractScreen() {
+  gMouseX = KControls::ReadPointerX();
+  gMouseY = KControls::ReadPointerY();
+  DrawUnderlay(PaintContractUnderlay, ScreenUnderlayState().View());
   DrawHoveredHotspot();
   DrawQuickHelp();
 }

@@ -186,7 +186,10 @@ void RunMainScreenEntryChecks() {
 
 // ---- Drawing -------------------------------------------------------------------------------------
 
-void DrawMainScreen() {
+namespace {
+
+// Everything but the lit button and the quick help: it changes only with a click or a screen entry.
+void PaintMainUnderlay() {
   PaintSlotRegion(3, kMainRegions[kMainBackground]);
   for (int16_t id = kNextMatch; id <= kOptions; ++id) DrawFadedHotspot(id, 0.3f);
 
@@ -232,7 +235,18 @@ void DrawMainScreen() {
   else
     std::snprintf(day, sizeof day, "Current League Day: %d", int(gLeagueDay));
   PrintCentered(gSmallFont, day, 10, 320, 450);
+}
 
+}  // namespace
+
+void DrawMainScreen() {
+  // The career's figures change on other screens and at the entry, but also stand here so that the
+  // copy never outlives them.
+  UnderlayState state = ScreenUnderlayState();
+  state.Add(gCareer.condition).Add(gCareer.face).Add(gCareer.age).Add(gCareer.teamId).Add(gCareer.prestigePoints);
+  state.Add(gCareer.trainingPoints).Add(gPlayers[0].worldRank).Add(gLeagueDay);
+  state.AddBytes(gCareer.name, sizeof gCareer.name);
+  DrawUnderlay(PaintMainUnderlay, state.View());
   DrawHoveredHotspot();
   DrawQuickHelp();
 }

@@ -153,8 +153,11 @@ bool MatchHasKickedOff() {
 
 // ---- Drawing -------------------------------------------------------------------------------------
 
-void DrawMatchScreen() {
-  HoldMatchTimersOverWaits();
+namespace {
+
+// The picture, the faint buttons, the teams with their score, the minute and both line-up panels:
+// they change only with an event of the match or its minute.
+void PaintMatchUnderlay() {
   PaintSlotRegion(kPictureSlot, kMatchRegions[kMatchBackground]);
   // The buttons, faint (the table's entry 0 shows nothing).
   for (int16_t id = 1; id <= int16_t(MatchSpeed::Instant); ++id) PaintFadedHotspot(id, 0.2f);
@@ -167,6 +170,39 @@ void DrawMatchScreen() {
     gBigFont->PrintCentered(gTeams[gAwayTeam].name, 320, 640, 20, 0);
     gBigFont->PrintCentered("VS", 300, 335, 17, 0);
   }
+  // The minute and the panels lie clear of the blinking button, which is drawn over the copy.
+  White();
+  if (gBigFont) gBigFont->PrintNumberCentered(gSubScreen, 300, 335, 48, 0);
+  DrawLineupPanel(0, 50, 82);
+  DrawLineupPanel(1, 351, 82);
+  // The save's panel as far as it stays: it lies clear of the blinking button too.
+  if (StillSaveInCopy()) PaintStillSave();
+}
+
+// Everything PaintMatchUnderlay draws from.
+UnderlayState MatchUnderlayState() {
+  UnderlayState state;
+  state.Add(gHomeScore).Add(gAwayScore).Add(gSubScreen).Add(gHomeTeam).Add(gAwayTeam);
+  state.AddBytes(gCareer.name, sizeof gCareer.name);
+  for (const auto& lineup : gLineups)
+    for (const MatchLineupEntry& e : lineup) {
+      state.Add(e.player).Add(e.goals).Add(e.rating).Add(e.cards).Add(e.injured).Add(e.exchangedShirt);
+      if (e.player < 0 || e.player >= kPlayerCount) continue;
+      const PlayerRecord& p = gPlayers[e.player];
+      state.Add(p.shirt).Add(p.role).Add(p.status);  // the names of the ids do not change in a match
+    }
+  state.Add(StillSaveInCopy());
+  if (StillSaveInCopy()) AddStillSaveState(state);
+  return state;
+}
+
+}  // namespace
+
+void DrawMatchScreen() {
+  HoldMatchTimersOverWaits();
+  // Painting every frame afresh, the save draws itself whole in its place, as without a copy.
+  HoldStillSaveInCopy(KeepsUnderlays() ? SaveStillLayers() : int16_t(0));
+  DrawUnderlay(PaintMatchUnderlay, MatchUnderlayState().View());
 
   // The button of the current speed blinks.
   uint32_t now = ReadMatchClockMs();
@@ -175,13 +211,11 @@ void DrawMatchScreen() {
     gBlinkOn = gBlinkOn ? 0 : 1;
   }
   if (gBlinkOn) PaintFadedHotspot(gMatchSpeed, 0.5f);
-
   White();
-  if (gBigFont) gBigFont->PrintNumberCentered(gSubScreen, 300, 335, 48, 0);
-  DrawLineupPanel(0, 50, 82);
-  DrawLineupPanel(1, 351, 82);
 
-  if (RunMatchClock()) return;  // half time or full time: the frame's drawing ends here
+  const bool halfEnded = RunMatchClock();
+  HoldStillSaveInCopy(0);  // for this frame only
+  if (halfEnded) return;  // half time or full time: the frame's drawing ends here
 
   if (gMatchHalf == int16_t(MatchHalf::FullTime)) PaintSlotRegion(kPictureSlot, kMatchRegions[kMatchFullTimeBar]);
   White();

@@ -134,20 +134,31 @@ void WriteMatchReportText(char* text, size_t size) {
     if (gCareer.worldRank < headline.limit) std::snprintf(text, size, headline.text, team, keeper);
 }
 
+namespace {
+
+char gReportText[kReportTextSize];  // this frame's text, for the layers
+
+// The whole report: it changes only when the text and the headline take turns.
+void PaintMatchReport() {
+  const PictureRegion& tv = kSceneRegions[kSceneTelevision];
+  DrawPictureSlot(9, tv.x, tv.y, 1, 0, 1.0f, 1.0f);
+  if (!gSmallFont) return;
+  KGraphic::ChooseTint(1.0f, 1.0f, 1.0f, 1.0f);
+  gSmallFont->PrintCentered("CLICK MOUSE TO SKIP", 0, 640, 423, 0);
+  gSmallFont->PrintWrapped(gReportText, 120, 520, 320, KTextAlign::Left, 0, 4);
+}
+
+}  // namespace
+
 void DrawMatchReport() {
   uint32_t now = ReadMatchClockMs();
   if (now - gBlinkTimer > kHeadlineMs) {
     gBlinkTimer = now;
     gBlinkOn = gBlinkOn ? 0 : 1;
   }
-  const PictureRegion& tv = kSceneRegions[kSceneTelevision];
-  DrawPictureSlot(9, tv.x, tv.y, 1, 0, 1.0f, 1.0f);
-  if (!gSmallFont) return;
-  KGraphic::ChooseTint(1.0f, 1.0f, 1.0f, 1.0f);
-  gSmallFont->PrintCentered("CLICK MOUSE TO SKIP", 0, 640, 423, 0);
-  char text[kReportTextSize];
-  WriteMatchReportText(text, sizeof text);
-  gSmallFont->PrintWrapped(text, 120, 520, 320, KTextAlign::Left, 0, 4);
+  // Written in every frame as before: it also names the fixture's teams and sorts the table.
+  if (gSmallFont) WriteMatchReportText(gReportText, sizeof gReportText);
+  DrawUnderlay(PaintMatchReport, UnderlayState().AddText(gSmallFont ? gReportText : "").View());
 }
 
 void UpdateMatchReportScreen() {

@@ -89,9 +89,11 @@ void EnterOptionsScreen() {
   ReadSlotLabels();
 }
 
-void DrawOptionsScreen() {
-  gMouseX = KControls::ReadPointerX();
-  gMouseY = KControls::ReadPointerY();
+namespace {
+
+// Everything but the quick help and the lit button: the clicks, the pointer over the slots and the
+// blink of a selected slot change it.
+void PaintOptionsUnderlay() {
   PaintSlotRegion(kPictureSlot, kMainRegions[kMainOptionsBackground]);
   for (int16_t id : {kLoad, kSave, kDelete, kBack, kQuit, kMusicDown, kMusicUp, kSoundDown, kSoundUp})
     DrawFadedHotspot(id, 0.3f);
@@ -100,18 +102,10 @@ void DrawOptionsScreen() {
   if (gPrefs.difficulty >= 0 && gPrefs.difficulty <= kHard - kEasy)
     DrawFadedHotspot(int16_t(kEasy + gPrefs.difficulty), 1.0f);
 
-  uint32_t now = KSystem::ReadClockMs();
-  if (now - gBlinkTimer > kBlinkMs) {
-    gBlinkTimer = now;
-    gBlinkOn = !gBlinkOn;
-  }
-  gHoveredSlot = -1;
   if (gSelection >= 0 && gSelection < kSavegameSlots && gBlinkOn) {
     float top = float(kSlotPitch * gSelection + 79);
     KGraphic::PaintFilledRect(137, top, 415, top + 34, 0, 0.7f, 0.7f, 0.3f);
   }
-  if (IsPointInRect(gMouseX, gMouseY, kSlotsLeft, kSlotsTop, kSlotsRight, kSlotsBottom))
-    gHoveredSlot = int16_t((gMouseY - 9) / kSlotPitch - 2);
 
   if (gSmallFont) {
     gSmallFont->PrintCentered("Select a savegame slot below", 117, 434, 40, 0);
@@ -127,6 +121,28 @@ void DrawOptionsScreen() {
 
   KGraphic::PaintFilledRect(495, 240, 496 + gPrefs.musicVolume / 1.33f, 246, 1, 0, 0, 1);
   KGraphic::PaintFilledRect(495, 280, 496 + gPrefs.soundVolume / 1.33f, 286, 1, 0, 0, 1);
+}
+
+}  // namespace
+
+void DrawOptionsScreen() {
+  gMouseX = KControls::ReadPointerX();
+  gMouseY = KControls::ReadPointerY();
+  uint32_t now = KSystem::ReadClockMs();
+  if (now - gBlinkTimer > kBlinkMs) {
+    gBlinkTimer = now;
+    gBlinkOn = !gBlinkOn;
+  }
+  gHoveredSlot = -1;
+  if (IsPointInRect(gMouseX, gMouseY, kSlotsLeft, kSlotsTop, kSlotsRight, kSlotsBottom))
+    gHoveredSlot = int16_t((gMouseY - 9) / kSlotPitch - 2);
+  // The blink shows only on a selected slot.
+  const bool blinks = gSelection >= 0 && gSelection < kSavegameSlots;
+  UnderlayState state = ScreenUnderlayState();
+  state.Add(uint8_t(blinks && gBlinkOn)).Add(gPrefs.windowed).Add(gPrefs.arcadeSaves).Add(gPrefs.difficulty);
+  state.Add(gPrefs.musicVolume).Add(gPrefs.soundVolume);
+  for (const auto& label : gSlotLabels) state.AddBytes(label, sizeof label);
+  DrawUnderlay(PaintOptionsUnderlay, state.View());
   DrawQuickHelp();
   DrawHoveredHotspot();
 }

@@ -161,21 +161,16 @@ void DrawSummaryExcerpt(KBitmapFont* font) {
   }
 }
 
-void DrawSummaryPhase() {
+// The summary but its blinking line and the quick help: nothing else changes by the clock.
+void PaintSummaryUnderlay() {
   PaintSlotRegion(kOfficeSlot, kSceneRegions[kSceneSummaryPhase]);
   KBitmapFont* font = gSmallFont;
-  uint32_t now = KSystem::ReadClockMs();
-  if (now - gBlinkTimer > kBlinkMs) {
-    gBlinkTimer = now;
-    gBlinkOn = !gBlinkOn;
-  }
   const float yellowFrame[4] = {1, 1, 0, 0.9f};
   const float red[4] = {0.8f, 0, 0, 1};
   const float blue[4] = {0.2f, 0.2f, 0.8f, 1};
   const SeasonStatsRow& row = gCareer.seasons[gSeasonIndex];
 
   if (font) font->PrintWrapped(gTextBuffer, 30, 320, 68, KTextAlign::Left, 0, 1);
-  if (font && gBlinkOn) font->PrintCentered("Press Mouse To Proceed", 25, 330, 455, 0);
 
   FramedBar(17, 177, 339, 195, yellowFrame, red);
   Fill(18, 215, 338, 232, 0.5f, 0.5f, 0.5f, 0.8f);
@@ -199,6 +194,18 @@ void DrawSummaryPhase() {
     font->PrintCentered(rank, 25, 330, 325, 0);
     DrawSummaryExcerpt(font);
   }
+}
+
+void DrawSummaryPhase() {
+  uint32_t now = KSystem::ReadClockMs();
+  if (now - gBlinkTimer > kBlinkMs) {
+    gBlinkTimer = now;
+    gBlinkOn = !gBlinkOn;
+  }
+  DrawUnderlay(PaintSummaryUnderlay, ScreenUnderlayState().AddBytes(gTextBuffer, sizeof gTextBuffer).View());
+  // Over the copy: the line lies below every bar and text of the summary (the excerpt's last row
+  // ends at y 433).
+  if (gSmallFont && gBlinkOn) gSmallFont->PrintCentered("Press Mouse To Proceed", 25, 330, 455, 0);
   DrawQuickHelp();
 }
 
@@ -229,10 +236,10 @@ void DrawOfferRow(KBitmapFont* font, int k) {
   font->PrintRight(text, 605, y + 25, 0);
 }
 
-void DrawOffersPhase() {
+// The offers with the lit button: the clicks and the pointer change them.
+void PaintOffersUnderlay() {
   PaintSlotRegion(kOfficeSlot, kSceneRegions[kSceneOffersPhase]);
   const bool mustLeave = UserMustLeave();
-  gHotspots[kKeepPlaying].enabled = mustLeave ? -1 : 1;  // never hovered while he must leave
   DrawHoveredHotspot();
 
   const int16_t selected = gSelection >= 0 && gSelection < kJobOfferCount ? gSelection : 0;
@@ -267,6 +274,11 @@ void DrawOffersPhase() {
   font->PrintCentered("Team's Coach Likes You", 340, 640, 370, 0);
   std::snprintf(text, 65, "Contract Duration: %d Year(s)", gFreeSkillPoints);
   font->PrintCentered(text, 340, 640, 415, 0);
+}
+
+void DrawOffersPhase() {
+  gHotspots[kKeepPlaying].enabled = UserMustLeave() ? -1 : 1;  // never hovered while he must leave
+  DrawUnderlay(PaintOffersUnderlay, ScreenUnderlayState().View());
 }
 
 }  // namespace

@@ -396,7 +396,10 @@ void EnterStatsScreen() {
   gSubScreen = 0;
 }
 
-void DrawStatsScreen() {
+namespace {
+
+// The frame and the view: a click changes them, the world does not change on this screen.
+void PaintStatsUnderlay() {
   DrawFrame();
   if (gSmallFont) {
     switch (CurrentView()) {
@@ -408,6 +411,12 @@ void DrawStatsScreen() {
       case StatsView::TeamInfo: DrawTeamInfoView(); break;
     }
   }
+}
+
+}  // namespace
+
+void DrawStatsScreen() {
+  DrawUnderlay(PaintStatsUnderlay, ScreenUnderlayState().View());
   DrawHoveredHotspot();
   DrawQuickHelp();
 }

@@ -219,9 +219,11 @@ void EnterTrainingScreen() {
 
 // ---- Drawing -------------------------------------------------------------------------------------
 
-void DrawTrainingScreen() {
-  EvaluateTrainingPlan();
+namespace {
 
+// Everything but the blink of the selected slot, the lit button and the quick help: the clicks and
+// the pointer over the list change it.
+void PaintTrainingUnderlay() {
   PaintSlotRegion(5, kMain2Regions[kMain2TrainingBackground]);
   DrawFadedHotspot(kBack, 0.3f);
   if (gSmallFont) {
@@ -276,16 +278,6 @@ void DrawTrainingScreen() {
     PaintTrainingPicture(row);
   }
 
-  uint32_t now = KSystem::ReadClockMs();
-  if (now - gBlinkTimer > kBlinkMs) {
-    gBlinkTimer = now;
-    gBlinkOn = !gBlinkOn;
-  }
-  if (gBlinkOn) {
-    float s = float(SelectedSlot());
-    KGraphic::PaintFilledRect(27 + 50 * s, 167, 74 + 50 * s, 215, 1, 1, 1, 0.3f);
-  }
-
   for (int k = 0; k < kTrainingGainCount; ++k) {
     int16_t v = *ValueField(k);
     int16_t bar = v > kLastBarValue ? kLastBarValue : v;
@@ -294,6 +286,25 @@ void DrawTrainingScreen() {
       gSmallFont->PrintNumberRight(v, 570, 349 + 25 * k, 0);
       PrintGainPreview(gTrainingGains[k], 349 + 25 * k);
     }
+  }
+}
+
+}  // namespace
+
+void DrawTrainingScreen() {
+  EvaluateTrainingPlan();
+  DrawUnderlay(PaintTrainingUnderlay, ScreenUnderlayState().View());
+
+  // The selected slot blinks over the copy: nothing of it reaches the slot boxes (y 167 to 215) but
+  // their icons and numbers, which lie beneath the blink.
+  uint32_t now = KSystem::ReadClockMs();
+  if (now - gBlinkTimer > kBlinkMs) {
+    gBlinkTimer = now;
+    gBlinkOn = !gBlinkOn;
+  }
+  if (gBlinkOn) {
+    float s = float(SelectedSlot());
+    KGraphic::PaintFilledRect(27 + 50 * s, 167, 74 + 50 * s, 215, 1, 1, 1, 0.3f);
   }
 
   DrawHoveredHotspot();
