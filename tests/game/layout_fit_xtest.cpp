@@ -85,7 +85,8 @@ std::string DescribeSpots(const std::vector<std::pair<int, int>>& pixels) {
     int left, top, right, bottom;
   };
   std::vector<Spot> spots;
-  for (auto [x, y] : pixels) {
+  for (const auto& pixel : pixels) {
+    const int x = pixel.first, y = pixel.second;
     auto near = std::find_if(spots.begin(), spots.end(), [&](const Spot& s) {
       return x >= s.left - 6 && x <= s.right + 6 && y >= s.top - 6 && y <= s.bottom + 6;
     });
