@@ -23,6 +23,8 @@
 #include <jpeglib.h>
 #include <png.h>
 
+#include "tables/layout_select.h"
+
 namespace {
 
 struct Image {
@@ -403,8 +405,12 @@ TEST(PictureInventory, LayoutRecordsLightTheButtonsTheirPagesShow) {
   struct Panel {
     int x, y, w, h, srcX, srcY;
   };
-  const Panel background{0, 0, 640, 480, 0, 0};
-  const Panel skillPanel{254, 103, 379, 286, 0, 480}, bottomBar{262, 393, 361, 65, 651, 475};
+  const auto panel = [](const PictureRegion& r) {
+    return Panel{r.x, r.y, r.Width(), r.Height(), r.left, r.top};
+  };
+  const Panel background = panel(kSelectRegions[kSelectBackground]);
+  const Panel skillPanel = panel(kSelectRegions[kSelectSkillPanel]);
+  const Panel bottomBar = panel(kSelectRegions[kSelectSkillBottomBar]);
   struct Page {
     const char* file;
     std::vector<Panel> panels;
@@ -413,7 +419,8 @@ TEST(PictureInventory, LayoutRecordsLightTheButtonsTheirPagesShow) {
   };
   const Page pages[] = {{"data/GUI2a", {background}, 0},
                         {"data/GUI2b", {background, skillPanel, bottomBar}, 14}};
-  const Panel drawnLater[] = {bottomBar, {465, 211, 107, 108, 0, 0}, {0, 208, 254, 260, 0, 0}};
+  // The column of the four skill bars, and the help panel that opens over the page.
+  const Panel drawnLater[] = {bottomBar, {465, 211, 107, 108, 0, 0}, panel(kSelectRegions[kSelectSkillHelpPanel])};
 
   for (const Page& page : pages) {
     std::ifstream in(std::string(VARNHOLM_PROGRAM_DIR) + "/" + page.file, std::ios::binary);
