@@ -23,6 +23,7 @@
 #include <jpeglib.h>
 #include <png.h>
 
+#include "tables/layout_launcher.h"
 #include "tables/layout_main.h"
 #include "tables/layout_main2.h"
 #include "tables/layout_match.h"
@@ -457,6 +458,39 @@ TEST(PictureInventory, LayoutRecordsLightTheButtonsTheirPagesShow) {
           EXPECT_TRUE(apart) << "its faint image lies under a picture drawn later, at " << p.x << "," << p.y;
         }
       }
+    }
+  }
+}
+
+// The layout tables against the inventory: every region the generator draws and the screens show is
+// checked there, as its own rectangle or inside a larger one of the same picture (a header drawn
+// from the top of a background), so a region moved in a table without its inventory line is caught.
+TEST(PictureInventory, ChecksEveryRegionOfTheLayoutTables) {
+  std::vector<std::string> errors;
+  const std::vector<Picture> pictures = LoadInventory(errors);
+  ASSERT_TRUE(errors.empty());
+  struct Table {
+    const char* file;
+    const PictureRegion* regions;
+    size_t count;
+  };
+  const Table tables[] = {{"launcher.png", kLauncherRegions, std::size(kLauncherRegions)},
+                          {"main.jpg", kMainRegions, std::size(kMainRegions)},
+                          {"main2.jpg", kMain2Regions, std::size(kMain2Regions)},
+                          {"match.jpg", kMatchRegions, std::size(kMatchRegions)},
+                          {"select.jpg", kSelectRegions, std::size(kSelectRegions)}};
+  for (const Table& table : tables) {
+    const Picture* picture = nullptr;
+    for (const Picture& p : pictures)
+      if (p.file == table.file) picture = &p;
+    ASSERT_NE(picture, nullptr) << table.file;
+    for (size_t i = 0; i < table.count; ++i) {
+      const PictureRegion& g = table.regions[i];
+      bool covered = false;
+      for (const Rect& r : picture->rects)
+        covered = covered || (r.left <= g.left && r.top <= g.top && r.right >= g.right && r.bottom >= g.bottom);
+      EXPECT_TRUE(covered) << table.file << " region \"" << g.name << "\" (" << g.left << "," << g.top << ")-("
+                           << g.right << "," << g.bottom << ") is in no inventory rectangle";
     }
   }
 }
