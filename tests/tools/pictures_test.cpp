@@ -23,6 +23,12 @@
 #include <jpeglib.h>
 #include <png.h>
 
+#include "tables/layout_launcher.h"
+#include "tables/layout_main.h"
+#include "tables/layout_main2.h"
+#include "tables/layout_match.h"
+#include "tables/layout_select.h"
+
 namespace {
 
 struct Image {
@@ -403,8 +409,12 @@ TEST(PictureInventory, LayoutRecordsLightTheButtonsTheirPagesShow) {
   struct Panel {
     int x, y, w, h, srcX, srcY;
   };
-  const Panel background{0, 0, 640, 480, 0, 0};
-  const Panel skillPanel{254, 103, 379, 286, 0, 480}, bottomBar{262, 393, 361, 65, 651, 475};
+  const auto panel = [](const PictureRegion& r) {
+    return Panel{r.x, r.y, r.Width(), r.Height(), r.left, r.top};
+  };
+  const Panel background = panel(kSelectRegions[kSelectBackground]);
+  const Panel skillPanel = panel(kSelectRegions[kSelectSkillPanel]);
+  const Panel bottomBar = panel(kSelectRegions[kSelectSkillBottomBar]);
   struct Page {
     const char* file;
     std::vector<Panel> panels;
@@ -413,7 +423,8 @@ TEST(PictureInventory, LayoutRecordsLightTheButtonsTheirPagesShow) {
   };
   const Page pages[] = {{"data/GUI2a", {background}, 0},
                         {"data/GUI2b", {background, skillPanel, bottomBar}, 14}};
-  const Panel drawnLater[] = {bottomBar, {465, 211, 107, 108, 0, 0}, {0, 208, 254, 260, 0, 0}};
+  // The column of the four skill bars, and the help panel that opens over the page.
+  const Panel drawnLater[] = {bottomBar, {465, 211, 107, 108, 0, 0}, panel(kSelectRegions[kSelectSkillHelpPanel])};
 
   for (const Page& page : pages) {
     std::ifstream in(std::string(VARNHOLM_PROGRAM_DIR) + "/" + page.file, std::ios::binary);
@@ -451,6 +462,39 @@ TEST(PictureInventory, LayoutRecordsLightTheButtonsTheirPagesShow) {
   }
 }
 
+// The layout tables against the inventory: every region the generator draws and the screens show is
+// checked there, as its own rectangle or inside a larger one of the same picture (a header drawn
+// from the top of a background), so a region moved in a table without its inventory line is caught.
+TEST(PictureInventory, ChecksEveryRegionOfTheLayoutTables) {
+  std::vector<std::string> errors;
+  const std::vector<Picture> pictures = LoadInventory(errors);
+  ASSERT_TRUE(errors.empty());
+  struct Table {
+    const char* file;
+    const PictureRegion* regions;
+    size_t count;
+  };
+  const Table tables[] = {{"launcher.png", kLauncherRegions, std::size(kLauncherRegions)},
+                          {"main.jpg", kMainRegions, std::size(kMainRegions)},
+                          {"main2.jpg", kMain2Regions, std::size(kMain2Regions)},
+                          {"match.jpg", kMatchRegions, std::size(kMatchRegions)},
+                          {"select.jpg", kSelectRegions, std::size(kSelectRegions)}};
+  for (const Table& table : tables) {
+    const Picture* picture = nullptr;
+    for (const Picture& p : pictures)
+      if (p.file == table.file) picture = &p;
+    ASSERT_NE(picture, nullptr) << table.file;
+    for (size_t i = 0; i < table.count; ++i) {
+      const PictureRegion& g = table.regions[i];
+      bool covered = false;
+      for (const Rect& r : picture->rects)
+        covered = covered || (r.left <= g.left && r.top <= g.top && r.right >= g.right && r.bottom >= g.bottom);
+      EXPECT_TRUE(covered) << table.file << " region \"" << g.name << "\" (" << g.left << "," << g.top << ")-("
+                           << g.right << "," << g.bottom << ") is in no inventory rectangle";
+    }
+  }
+}
+
 // The buttons the screens draw faint all the time: the lit image at the screen's opacity over the
 // unlit look the screen shows there. Label boxes are within the button (left, top, width, height).
 struct FaintButton {
@@ -476,22 +520,38 @@ FaintButton Centred(const char* name, const char* litFile, int x, int y, int w, 
   return {name, litFile, x, y, w, h, alpha, unlitFile, ux, uy, (w - inkW) / 2, (h - inkH) / 2, inkW, inkH, text};
 }
 
+// The same, for a button of a layout table: its lit image is the region's source, and the unlit look
+// is the picture `under` shows at the region's screen place.
+FaintButton Icon(const char* name, const char* litFile, const PictureRegion& lit, const char* unlitFile,
+                 const PictureRegion& under, int labelRows, double alpha = 0.3) {
+  return Icon(name, litFile, lit.left, lit.top, lit.Width(), lit.Height(), unlitFile, int(under.PictureX(lit.x)),
+              int(under.PictureY(lit.y)), labelRows, alpha);
+}
+FaintButton Centred(const char* name, const char* litFile, const PictureRegion& lit, double alpha,
+                    const char* unlitFile, const PictureRegion& under, int inkW, int inkH, bool text) {
+  return Centred(name, litFile, lit.left, lit.top, lit.Width(), lit.Height(), alpha, unlitFile,
+                 int(under.PictureX(lit.x)), int(under.PictureY(lit.y)), inkW, inkH, text);
+}
+
 // Every faint button reads on its own, unhovered: its label stands out from the button's face by a
 // contrast of 4.5 (a pictogram alone by 3), measured between the bright ink (95th percentile of the
 // box's luminance) and the face (its median).
 TEST(PictureInventory, FaintButtonsReadOnTheirOwn) {
+  const PictureRegion *main = kMainRegions, *main2 = kMain2Regions, *match = kMatchRegions, *select = kSelectRegions;
+  const PictureRegion& skills = select[kSelectSkillPanel];
   const FaintButton buttons[] = {
-      Icon("next match", "main.jpg", 723, 0, 78, 79, "main.jpg", 512, 77, kTwoLines),
-      Icon("training", "main.jpg", 640, 0, 83, 84, "main.jpg", 440, 166, kOneLine),
-      Icon("statistics", "main.jpg", 801, 0, 91, 91, "main.jpg", 386, 263, kOneLine),
-      Icon("contract", "main.jpg", 892, 0, 100, 98, "main.jpg", 352, 368, kOneLine),
-      Icon("options", "main.jpg", 727, 91, 91, 91, "main.jpg", 5, 28, kOneLine),
-      Icon("back, options screen", "main.jpg", 818, 99, 92, 90, "main.jpg", 5, 509, kOneLine),
-      Icon("back, training, statistics, contract", "main.jpg", 818, 99, 92, 90, "main2.jpg", 5, 29, kOneLine),
-      Icon("quit", "main.jpg", 911, 98, 96, 97, "main.jpg", 3, 829, kOneLine),
-      Centred("load", "main.jpg", 728, 189, 160, 32, 0.3, "main.jpg", 460, 506, 40, 14, true),
-      Centred("save", "main.jpg", 728, 239, 160, 32, 0.3, "main.jpg", 460, 556, 40, 14, true),
-      Centred("delete", "main.jpg", 728, 289, 160, 32, 0.3, "main.jpg", 460, 606, 50, 14, true),
+      Icon("next match", "main.jpg", main[kMainNextMatchLit], "main.jpg", main[kMainBackground], kTwoLines),
+      Icon("training", "main.jpg", main[kMainTrainingLit], "main.jpg", main[kMainBackground], kOneLine),
+      Icon("statistics", "main.jpg", main[kMainStatisticsLit], "main.jpg", main[kMainBackground], kOneLine),
+      Icon("contract", "main.jpg", main[kMainContractLit], "main.jpg", main[kMainBackground], kOneLine),
+      Icon("options", "main.jpg", main[kMainOptionsLit], "main.jpg", main[kMainBackground], kOneLine),
+      Icon("back, options screen", "main.jpg", main[kMainBackLit], "main.jpg", main[kMainOptionsBackground], kOneLine),
+      Icon("back, training, statistics, contract", "main.jpg", main[kMainBackLit], "main2.jpg",
+           main2[kMain2TrainingBackground], kOneLine),
+      Icon("quit", "main.jpg", main[kMainQuitLit], "main.jpg", main[kMainOptionsBackground], kOneLine),
+      Centred("load", "main.jpg", main[kMainLoadLit], 0.3, "main.jpg", main[kMainOptionsBackground], 40, 14, true),
+      Centred("save", "main.jpg", main[kMainSaveLit], 0.3, "main.jpg", main[kMainOptionsBackground], 40, 14, true),
+      Centred("delete", "main.jpg", main[kMainDeleteLit], 0.3, "main.jpg", main[kMainOptionsBackground], 50, 14, true),
       Centred("music minus", "main.jpg", 983, 831, 26, 28, 0.3, "main.jpg", 466, 709, 12, 12, false),
       Centred("music plus", "main.jpg", 983, 859, 26, 28, 0.3, "main.jpg", 586, 709, 12, 12, false),
       Centred("sound minus", "main.jpg", 983, 887, 26, 28, 0.3, "main.jpg", 466, 749, 12, 12, false),
@@ -499,24 +559,27 @@ TEST(PictureInventory, FaintButtonsReadOnTheirOwn) {
       Icon("career view", "main.jpg", 893, 691, 90, 90, "main2.jpg", 417, 536, kOneLine),
       Icon("world ranking view", "main.jpg", 893, 781, 90, 90, "main2.jpg", 537, 536, kTwoLines),
       Icon("league tables view", "main.jpg", 893, 871, 90, 90, "main2.jpg", 417, 636, kTwoLines),
-      Icon("top scorers view", "main2.jpg", 0, 832, 90, 90, "main2.jpg", 537, 636, kOneLine),
-      Icon("league day view", "main2.jpg", 0, 922, 90, 90, "main2.jpg", 417, 736, kOneLine),
-      Icon("team info view", "main2.jpg", 90, 832, 90, 90, "main2.jpg", 537, 736, kOneLine),
-      Icon("contract tab", "main2.jpg", 90, 922, 90, 90, "main2.jpg", 707, 603, kOneLine),
-      Icon("coach talk tab", "main2.jpg", 180, 832, 90, 90, "main2.jpg", 847, 603, kOneLine),
-      Centred("pause", "match.jpg", 640, 0, 110, 33, 0.2, "match.jpg", 142, 447, 90, 14, true),
-      Centred("slow", "match.jpg", 750, 0, 48, 33, 0.2, "match.jpg", 252, 447, 12, 16, false),
-      Centred("normal", "match.jpg", 798, 0, 48, 33, 0.2, "match.jpg", 300, 447, 20, 16, false),
-      Centred("fast", "match.jpg", 846, 0, 48, 33, 0.2, "match.jpg", 348, 447, 26, 16, false),
-      Centred("instant", "match.jpg", 896, 0, 110, 33, 0.2, "match.jpg", 398, 447, 90, 14, true),
-      Centred("handling", "select.jpg", 0, 830, 150, 24, 0.4, "select.jpg", 16, 590, 60, 12, true),
-      Centred("reflexes", "select.jpg", 0, 854, 150, 24, 0.4, "select.jpg", 16, 617, 60, 12, true),
-      Centred("jumping", "select.jpg", 0, 878, 150, 24, 0.4, "select.jpg", 16, 644, 60, 12, true),
-      Centred("charisma", "select.jpg", 0, 902, 150, 24, 0.4, "select.jpg", 16, 671, 60, 12, true),
-      Centred("minus", "select.jpg", 150, 830, 24, 24, 0.4, "select.jpg", 178, 590, 14, 14, false),
-      Centred("plus", "select.jpg", 174, 830, 24, 24, 0.4, "select.jpg", 326, 590, 14, 14, false),
-      Centred("previous face", "select.jpg", 198, 830, 34, 24, 0.4, "select.jpg", 135, 100, 18, 14, false),
-      Centred("next face", "select.jpg", 232, 830, 34, 24, 0.4, "select.jpg", 174, 100, 18, 14, false),
+      Icon("top scorers view", "main2.jpg", main2[kMain2TopScorersLit], "main2.jpg", main2[kMain2StatsBody], kOneLine),
+      Icon("league day view", "main2.jpg", main2[kMain2LeagueDayLit], "main2.jpg", main2[kMain2StatsBody], kOneLine),
+      Icon("team info view", "main2.jpg", main2[kMain2TeamInfoLit], "main2.jpg", main2[kMain2StatsBody], kOneLine),
+      Icon("contract tab", "main2.jpg", main2[kMain2ContractTabLit], "main2.jpg", main2[kMain2ContractRight], kOneLine),
+      Icon("coach talk tab", "main2.jpg", main2[kMain2CoachTalkTabLit], "main2.jpg", main2[kMain2ContractRight],
+           kOneLine),
+      Centred("pause", "match.jpg", match[kMatchPauseLit], 0.2, "match.jpg", match[kMatchBackground], 90, 14, true),
+      Centred("slow", "match.jpg", match[kMatchSlowLit], 0.2, "match.jpg", match[kMatchBackground], 12, 16, false),
+      Centred("normal", "match.jpg", match[kMatchNormalLit], 0.2, "match.jpg", match[kMatchBackground], 20, 16, false),
+      Centred("fast", "match.jpg", match[kMatchFastLit], 0.2, "match.jpg", match[kMatchBackground], 26, 16, false),
+      Centred("instant", "match.jpg", match[kMatchInstantLit], 0.2, "match.jpg", match[kMatchBackground], 90, 14, true),
+      Centred("handling", "select.jpg", select[kSelectHandlingLabelLit], 0.4, "select.jpg", skills, 60, 12, true),
+      Centred("reflexes", "select.jpg", select[kSelectReflexesLabelLit], 0.4, "select.jpg", skills, 60, 12, true),
+      Centred("jumping", "select.jpg", select[kSelectJumpingLabelLit], 0.4, "select.jpg", skills, 60, 12, true),
+      Centred("charisma", "select.jpg", select[kSelectCharismaLabelLit], 0.4, "select.jpg", skills, 60, 12, true),
+      Centred("minus", "select.jpg", select[kSelectHandlingMinusLit], 0.4, "select.jpg", skills, 14, 14, false),
+      Centred("plus", "select.jpg", select[kSelectHandlingPlusLit], 0.4, "select.jpg", skills, 14, 14, false),
+      Centred("previous face", "select.jpg", select[kSelectPreviousFaceLit], 0.4, "select.jpg",
+              select[kSelectBackground], 18, 14, false),
+      Centred("next face", "select.jpg", select[kSelectNextFaceLit], 0.4, "select.jpg", select[kSelectBackground],
+              18, 14, false),
   };
   std::map<std::string, Image> decoded;
   for (const char* file : {"main.jpg", "main2.jpg", "match.jpg", "select.jpg"}) {
