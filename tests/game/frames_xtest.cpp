@@ -29,11 +29,7 @@ using screens_fixture::BeginFrame;
 
 constexpr uint32_t kSeed = 4242;
 
-// A file of the build's program folder, named from the test's folder the game's way.
-std::string ProgramFile(const std::string& file) {
-  std::string program = VARNHOLM_PROGRAM_DIR;
-  return "..\\" + program.substr(program.rfind('/') + 1) + "\\" + file;
-}
+using screens_fixture::ProgramFile;
 
 std::string ReferencePath(const std::string& name) {
   return std::string(VARNHOLM_SOURCE_DIR) + "/tests/game/frames/" + name + ".png";

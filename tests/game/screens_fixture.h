@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -21,6 +23,19 @@ namespace screens_fixture {
 inline std::string ScratchName(const std::string& file) {
   std::string tmp = VARNHOLM_TEST_TMP;
   std::string relative = tmp.substr(tmp.rfind("/tmp/") + 1) + "/" + file;
+  for (char& c : relative)
+    if (c == '/') c = '\\';
+  return relative;
+}
+
+// A name relative to the test program's folder for a file of the built program's folder, written
+// the game's way (back slashes).
+inline std::string ProgramFile(const std::string& file) {
+  KSystem::ResolveAppPath("");  // locates the program's folder
+  std::string app = KSystem::AppFolder();
+  for (char& c : app)
+    if (c == '\\') c = '/';
+  std::string relative = std::filesystem::relative(std::filesystem::path(VARNHOLM_PROGRAM_DIR) / file, app).string();
   for (char& c : relative)
     if (c == '/') c = '\\';
   return relative;
@@ -97,6 +112,19 @@ inline void CloseGameWindow(KDisplay* window) {
   delete gSmallFont;
   gSmallFont = nullptr;
   delete window;
+}
+
+// Default preferences, no popup and an empty career whose team 1 meets team 2 on the first league
+// day, so that the match screen sets a match up.
+inline void ResetCareerForScreens() {
+  SetPreferenceDefaults();
+  gPopupId = 0;
+  std::memset(&gCareer, 0, sizeof gCareer);
+  gCareer.teamId = 1;
+  gLeagueDay = 1;
+  gLeagues[0].teamCount = 2;
+  gLeagues[0].days[1].home[0] = 1;
+  gLeagues[0].days[1].away[0] = 2;
 }
 
 }  // namespace screens_fixture

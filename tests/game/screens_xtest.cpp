@@ -21,15 +21,7 @@ class Screens : public ::testing::Test {
     delete window;
   }
   void SetUp() override {
-    SetPreferenceDefaults();
-    gPopupId = 0;
-    std::memset(&gCareer, 0, sizeof gCareer);
-    // The user's team 1 meets team 2 on the first league day, so that the match screen sets a match up.
-    gCareer.teamId = 1;
-    gLeagueDay = 1;
-    gLeagues[0].teamCount = 2;
-    gLeagues[0].days[1].home[0] = 1;
-    gLeagues[0].days[1].away[0] = 2;
+    screens_fixture::ResetCareerForScreens();
   }
   static void Enter(ScreenId screen) {
     gCurrentScreen = int16_t(screen);
