@@ -125,17 +125,8 @@ void ExpectFrame(const std::string& name) {
                 << " (a deliberate change of the look: VARNHOLM_UPDATE_FRAMES=1)";
 }
 
-void CreateProgramFonts() {
-  std::string gfx = std::string(VARNHOLM_PROGRAM_DIR) + "/gfx/";
-  gSmallFont = new KBitmapFont((gfx + "fonts.png").c_str(), kSmallFontGlyphs);
-  gBigFont = new KBitmapFont((gfx + "font.png").c_str(), kBigFontGlyphs);
-}
-
-void DeleteProgramFonts() {
-  delete gSmallFont;
-  delete gBigFont;
-  gSmallFont = gBigFont = nullptr;
-}
+using screens_fixture::CreateProgramFonts;
+using screens_fixture::DeleteProgramFonts;
 
 // The pointer, real and as the frame's input sees it, and the hotspot under it.
 void PointAt(int x, int y) {
