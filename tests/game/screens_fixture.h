@@ -3,6 +3,8 @@
 // writer for test pictures. The tests that look at pixels add display_fixture.h.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -126,5 +128,25 @@ inline void ResetCareerForScreens() {
   gLeagues[0].days[1].home[0] = 1;
   gLeagues[0].days[1].away[0] = 2;
 }
+
+// The screen machine's tests: one 640x480 window for the suite, each test from the career that
+// ResetCareerForScreens makes, and a screen entered as the game enters it.
+class ScreenMachine : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    window = new KDisplay;
+    ASSERT_TRUE(window->BuildWindow(640, 480, 16, 1, "Varnholm"));
+  }
+  static void TearDownTestSuite() {
+    FreeAllPictureSlots();
+    delete window;
+  }
+  void SetUp() override { ResetCareerForScreens(); }
+  static void Enter(ScreenId screen) {
+    gCurrentScreen = int16_t(screen);
+    EnterScreen();
+  }
+  inline static KDisplay* window = nullptr;
+};
 
 }  // namespace screens_fixture

@@ -10,26 +10,7 @@
 
 namespace {
 
-class Screens : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    window = new KDisplay;
-    ASSERT_TRUE(window->BuildWindow(640, 480, 16, 1, "Varnholm"));
-  }
-  static void TearDownTestSuite() {
-    FreeAllPictureSlots();
-    delete window;
-  }
-  void SetUp() override {
-    screens_fixture::ResetCareerForScreens();
-  }
-  static void Enter(ScreenId screen) {
-    gCurrentScreen = int16_t(screen);
-    EnterScreen();
-  }
-  static KDisplay* window;
-};
-KDisplay* Screens::window;
+using Screens = screens_fixture::ScreenMachine;
 
 // The three gauges draw a strip of their art as long as the value; a value no game rule reaches (a
 // damaged savegame's) stays inside the art instead of drawing whatever lies beyond it, or a strip
