@@ -18,23 +18,11 @@
 
 #include "game/game.h"
 #include "platform/platform.h"
+#include "tests/game/hans_career.h"
 
 namespace {
 
 void IgnoreAlert(const char*, const char*) {}
-
-// A career of "Hans" in GERMANY's second weakest team that the next-match button takes straight on.
-void StartCareer() {
-  SeedRandom(2026);
-  StartNewCareer();
-  std::snprintf(gCareer.name, sizeof gCareer.name, "%s", "Hans");
-  gCareer.face = 1;
-  gCareer.leagueIndex = 0;
-  SortNationTeamsByFame(0);
-  gCareer.teamId = gSortedList[1];
-  PutUserKeeperIntoTeam();
-  ComputeWorldRanking();
-}
 
 void PlaySeason() {
   while (gLeagueDay <= LastLeagueDayOfUserLeague()) AdvanceLeagueDay();
@@ -60,11 +48,11 @@ int MakeSlots(const std::filesystem::path& folder) {
   Sys_SetAlertRecorderForTests(IgnoreAlert);
   if (!LoadTeamsAndNamePoolsFrom((folder / "data").string().c_str())) return 1;
   ReadSlotLabels();  // the calendar time of the labels
-  StartCareer();
+  hans_career::Start();
   if (!Write(folder, 7)) return 1;
   PlaySeason();
   if (!Write(folder, 8)) return 1;
-  StartCareer();
+  hans_career::Start();
   gCareer.age = gCareer.retirementAge;
   gSeasonIndex = int16_t(gCareer.age - 18);
   gCareer.topTenSeasons = 6;

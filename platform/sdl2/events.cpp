@@ -254,9 +254,10 @@ int KeysOf(uint16_t virtualKey, SDL_Scancode keys[2]) {
   return keys[0] == SDL_SCANCODE_UNKNOWN ? 0 : 1;
 }
 
-}  // namespace
-
-bool In_IsVirtualKeyDown(uint16_t virtualKey) {
+// Whether a key that answers for the virtual key is down, or its latch says so: the step gets every
+// key's latch, before that key's state is read, and tells whether it holds a press.
+template <typename LatchStep>
+bool AnyKeyOfDown(uint16_t virtualKey, LatchStep step) {
   if (!SDL_WasInit(SDL_INIT_VIDEO)) return false;
   // The window system's input comes into SDL's state; the messages themselves stay queued.
   RefreshInput();
@@ -264,26 +265,26 @@ bool In_IsVirtualKeyDown(uint16_t virtualKey) {
   SDL_Scancode keys[2];
   bool down = false;
   for (int i = 0, n = KeysOf(virtualKey, keys); i < n; ++i) {
-    // Every latch is read, so that both keys' waiting presses are reported at this poll.
-    if (ReadLatch(gKeyLatch[keys[i]])) down = true;
+    if (step(gKeyLatch[keys[i]])) down = true;
     if (state[keys[i]]) down = true;
   }
   return down;
 }
 
+}  // namespace
+
+bool In_IsVirtualKeyDown(uint16_t virtualKey) {
+  // Every latch is read, so that both keys' waiting presses are reported at this poll.
+  return AnyKeyOfDown(virtualKey, [](PressLatch& latch) { return ReadLatch(latch); });
+}
+
 bool In_IsVirtualKeyStillDown(uint16_t virtualKey) {
-  if (!SDL_WasInit(SDL_INIT_VIDEO)) return false;
-  RefreshInput();
-  const Uint8* state = SDL_GetKeyboardState(nullptr);
-  SDL_Scancode keys[2];
-  bool down = false;
-  for (int i = 0, n = KeysOf(virtualKey, keys); i < n; ++i) {
-    // The press the game has read is over once its release is awaited; a press that came since
-    // still waits for its own poll.
-    gKeyLatch[keys[i]].reported = false;
-    if (state[keys[i]]) down = true;
-  }
-  return down;
+  // The press the game has read is over once its release is awaited; a press that came since
+  // still waits for its own poll.
+  return AnyKeyOfDown(virtualKey, [](PressLatch& latch) {
+    latch.reported = false;
+    return false;
+  });
 }
 
 void In_ResetKeyboardState() {

@@ -6,6 +6,7 @@
 // second), shows the career-end text at the next match, and its click opens the title menu again.
 #include "e2e.h"
 #include "slot_files.h"
+#include "tests/game/hans_career.h"
 
 namespace {
 
@@ -23,15 +24,7 @@ struct LastSeason {
   int16_t retirementAge;
 };
 LastSeason SaveTheLastSeason(int slot) {
-  SeedRandom(2026);
-  StartNewCareer();
-  std::snprintf(gCareer.name, sizeof gCareer.name, "%s", "Hans");
-  gCareer.face = 1;
-  gCareer.leagueIndex = 0;
-  SortNationTeamsByFame(0);
-  gCareer.teamId = gSortedList[1];
-  PutUserKeeperIntoTeam();
-  ComputeWorldRanking();  // as the main screen's entry does: he is player 0 of his team
+  hans_career::Start();
   gCareer.age = gCareer.retirementAge;
   gSeasonIndex = int16_t(gCareer.age - 18);
   gCareer.topTenSeasons = 6;

@@ -566,21 +566,36 @@ inline std::string OpenTitleMenuAsNewUser(Program& program) {
   return window;
 }
 
-// As a new user: the title menu, then a new career of "Hans" with Handling 30 and 8 steps on each
-// other skill, in GERMANY's second weakest team. Returns the game window's id ("" if none).
-inline std::string StartNewCareerAsNewUser(Program& program) {
-  std::string window = OpenTitleMenuAsNewUser(program);
-  if (window.empty()) return "";
-  ClickAt(window, 440, 194);  // new career
+// On the new career's skill page: Handling to 30, the other 24 points shared among Reflexes,
+// Jumping and Charisma.
+inline void SpreadSkillPoints(const std::string& window) {
   const struct {
     int y, clicks;
   } skills[] = {{225, 6}, {252, 8}, {279, 8}, {306, 8}};
   for (const auto& s : skills)
     for (int i = 0; i < s.clicks; ++i) ClickAt(window, 592, s.y);
+}
+
+// As a new user: the title menu, then a new career with Handling 30 and 8 steps on each other
+// skill, in GERMANY's second weakest team, up to its empty name field. Returns the game window's
+// id ("" if none).
+inline std::string OpenNameFieldAsNewUser(Program& program) {
+  std::string window = OpenTitleMenuAsNewUser(program);
+  if (window.empty()) return "";
+  ClickAt(window, 440, 194);  // new career
+  SpreadSkillPoints(window);
   ClickAt(window, 535, 425);  // continue
   ClickAt(window, 311, 180);  // GERMANY
   ClickAt(window, 510, 225);
   PointAt(window, 500, 440);
+  return window;
+}
+
+// As a new user: the title menu, then a new career of "Hans" with Handling 30 and 8 steps on each
+// other skill, in GERMANY's second weakest team. Returns the game window's id ("" if none).
+inline std::string StartNewCareerAsNewUser(Program& program) {
+  std::string window = OpenNameFieldAsNewUser(program);
+  if (window.empty()) return "";
   for (const char* key : {"shift+h", "a", "n", "s"}) Program::Key(key);
   ClickAt(window, 340, 356);  // start
   std::this_thread::sleep_for(500ms);

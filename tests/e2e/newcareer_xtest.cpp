@@ -63,11 +63,7 @@ TEST(NewCareer, FromTheTitleMenuToTheMainScreen) {
   ClickAt(window, 440, 194);  // New Career
 
   // Handling to 30, the other 24 points shared among Reflexes, Jumping and Charisma; the second face.
-  const struct {
-    int y, clicks;
-  } skills[] = {{225, 6}, {252, 8}, {279, 8}, {306, 8}};
-  for (const auto& s : skills)
-    for (int i = 0; i < s.clicks; ++i) ClickAt(window, 592, s.y);
+  e2e::SpreadSkillPoints(window);
   ClickAt(window, 191, 112);  // next face
   ClickAt(window, 191, 112);
   ClickAt(window, 300, 225);  // the help of Handling

@@ -42,18 +42,8 @@ void TypeQuickly(const std::string& word) {
 
 TEST(QuickInput, NameLettersHelpTapsAndButtonClicksAreNeverLost) {
   Program program("quickinput");
-  std::string window = e2e::OpenTitleMenuAsNewUser(program);
+  std::string window = e2e::OpenNameFieldAsNewUser(program);
   ASSERT_FALSE(window.empty());
-  ClickAt(window, 440, 194);  // new career
-  const struct {
-    int y, clicks;
-  } skills[] = {{225, 6}, {252, 8}, {279, 8}, {306, 8}};
-  for (const auto& s : skills)
-    for (int i = 0; i < s.clicks; ++i) ClickAt(window, 592, s.y);
-  ClickAt(window, 535, 425);  // continue
-  ClickAt(window, 311, 180);  // GERMANY
-  ClickAt(window, 510, 225);
-  PointAt(window, 500, 440);
 
   // Twenty letters in two words; the field is emptied in between with ten quick Backspaces.
   Reader reader(program);

@@ -45,6 +45,17 @@ inline void StartCareerIn(int16_t teamId, uint32_t seed) {
   ComputeWorldRanking();
 }
 
+// A career in GERMANY's weakest team (seed 5150) past its league's last day, with the season end
+// not yet done and no popup: where the season-end screen starts.
+inline void StartCareerAtSeasonEnd() {
+  SortNationTeamsByFame(0);
+  StartCareerIn(gSortedList[0], 5150);
+  SetRandomClockForTests(nullptr);
+  gSeasonEndDone = 0;
+  gPopupId = 0;
+  gLeagueDay = int16_t(2 * gLeagues[0].teamCount - 1);
+}
+
 // The last league day of a league: 2n - 2.
 inline int LastDay(int leagueIndex) { return 2 * gLeagues[leagueIndex].teamCount - 2; }
 

@@ -29,11 +29,7 @@ using screens_fixture::BeginFrame;
 
 constexpr uint32_t kSeed = 4242;
 
-// A file of the build's program folder, named from the test's folder the game's way.
-std::string ProgramFile(const std::string& file) {
-  std::string program = VARNHOLM_PROGRAM_DIR;
-  return "..\\" + program.substr(program.rfind('/') + 1) + "\\" + file;
-}
+using screens_fixture::ProgramFile;
 
 std::string ReferencePath(const std::string& name) {
   return std::string(VARNHOLM_SOURCE_DIR) + "/tests/game/frames/" + name + ".png";
@@ -129,17 +125,8 @@ void ExpectFrame(const std::string& name) {
                 << " (a deliberate change of the look: VARNHOLM_UPDATE_FRAMES=1)";
 }
 
-void CreateProgramFonts() {
-  std::string gfx = std::string(VARNHOLM_PROGRAM_DIR) + "/gfx/";
-  gSmallFont = new KBitmapFont((gfx + "fonts.png").c_str(), kSmallFontGlyphs);
-  gBigFont = new KBitmapFont((gfx + "font.png").c_str(), kBigFontGlyphs);
-}
-
-void DeleteProgramFonts() {
-  delete gSmallFont;
-  delete gBigFont;
-  gSmallFont = gBigFont = nullptr;
-}
+using screens_fixture::CreateProgramFonts;
+using screens_fixture::DeleteProgramFonts;
 
 // The pointer, real and as the frame's input sees it, and the hotspot under it.
 void PointAt(int x, int y) {

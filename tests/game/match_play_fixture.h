@@ -14,6 +14,7 @@
 #include "tables/font_glyphs.h"
 #include "tests/game/input_driver.h"
 #include "tests/game/match_world.h"
+#include "tests/game/screens_fixture.h"
 #include "tests/game/world_files.h"
 
 
@@ -24,17 +25,7 @@ namespace fs = std::filesystem;
 
 inline uint32_t FixedSeedClock() { return 777; }
 
-// A name relative to the test program's folder for a file of the built program's folder.
-inline std::string ProgramFile(const std::string& file) {
-  KSystem::ResolveAppPath("");  // locates the program's folder
-  std::string app = KSystem::AppFolder();
-  for (char& c : app)
-    if (c == '\\') c = '/';
-  std::string relative = fs::relative(fs::path(VARNHOLM_PROGRAM_DIR) / file, app).string();
-  for (char& c : relative)
-    if (c == '/') c = '\\';
-  return relative;
-}
+using screens_fixture::ProgramFile;
 
 // The world tables, to play several matches from the same start.
 struct WorldSnapshot {

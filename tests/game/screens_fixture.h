@@ -3,9 +3,13 @@
 // writer for test pictures. The tests that look at pixels add display_fixture.h.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -21,6 +25,19 @@ namespace screens_fixture {
 inline std::string ScratchName(const std::string& file) {
   std::string tmp = VARNHOLM_TEST_TMP;
   std::string relative = tmp.substr(tmp.rfind("/tmp/") + 1) + "/" + file;
+  for (char& c : relative)
+    if (c == '/') c = '\\';
+  return relative;
+}
+
+// A name relative to the test program's folder for a file of the built program's folder, written
+// the game's way (back slashes).
+inline std::string ProgramFile(const std::string& file) {
+  KSystem::ResolveAppPath("");  // locates the program's folder
+  std::string app = KSystem::AppFolder();
+  for (char& c : app)
+    if (c == '\\') c = '/';
+  std::string relative = std::filesystem::relative(std::filesystem::path(VARNHOLM_PROGRAM_DIR) / file, app).string();
   for (char& c : relative)
     if (c == '/') c = '\\';
   return relative;
@@ -98,5 +115,38 @@ inline void CloseGameWindow(KDisplay* window) {
   gSmallFont = nullptr;
   delete window;
 }
+
+// Default preferences, no popup and an empty career whose team 1 meets team 2 on the first league
+// day, so that the match screen sets a match up.
+inline void ResetCareerForScreens() {
+  SetPreferenceDefaults();
+  gPopupId = 0;
+  std::memset(&gCareer, 0, sizeof gCareer);
+  gCareer.teamId = 1;
+  gLeagueDay = 1;
+  gLeagues[0].teamCount = 2;
+  gLeagues[0].days[1].home[0] = 1;
+  gLeagues[0].days[1].away[0] = 2;
+}
+
+// The screen machine's tests: one 640x480 window for the suite, each test from the career that
+// ResetCareerForScreens makes, and a screen entered as the game enters it.
+class ScreenMachine : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    window = new KDisplay;
+    ASSERT_TRUE(window->BuildWindow(640, 480, 16, 1, "Varnholm"));
+  }
+  static void TearDownTestSuite() {
+    FreeAllPictureSlots();
+    delete window;
+  }
+  void SetUp() override { ResetCareerForScreens(); }
+  static void Enter(ScreenId screen) {
+    gCurrentScreen = int16_t(screen);
+    EnterScreen();
+  }
+  inline static KDisplay* window = nullptr;
+};
 
 }  // namespace screens_fixture

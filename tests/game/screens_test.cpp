@@ -65,31 +65,11 @@ class CountedSound {
   int last_ = 0;
 };
 
-class Screens : public ::testing::Test {
+class Screens : public screens_fixture::ScreenMachine {
  protected:
-  static void SetUpTestSuite() {
-    window = new KDisplay;
-    ASSERT_TRUE(window->BuildWindow(640, 480, 16, 1, "Varnholm"));
-  }
-  static void TearDownTestSuite() {
-    FreeAllPictureSlots();
-    delete window;
-  }
   void SetUp() override {
     Headless_ResetInput();
-    SetPreferenceDefaults();
-    gPopupId = 0;
-    std::memset(&gCareer, 0, sizeof gCareer);
-    // The user's team 1 meets team 2 on the first league day, so that the match screen sets a match up.
-    gCareer.teamId = 1;
-    gLeagueDay = 1;
-    gLeagues[0].teamCount = 2;
-    gLeagues[0].days[1].home[0] = 1;
-    gLeagues[0].days[1].away[0] = 2;
-  }
-  static void Enter(ScreenId screen) {
-    gCurrentScreen = int16_t(screen);
-    EnterScreen();
+    ScreenMachine::SetUp();
   }
   static std::vector<int> OnIds() {
     std::vector<int> ids;
@@ -103,9 +83,7 @@ class Screens : public ::testing::Test {
       if (gPictureSlots[slot].picture) slots.push_back(slot);
     return slots;
   }
-  static KDisplay* window;
 };
-KDisplay* Screens::window;
 
 TEST_F(Screens, EachEntryDefinesItsHotspotsAndResetsItsState) {
   std::vector<int> launcher = {1, 3, 5}, main = {1, 2, 3, 4, 5}, match = {1, 2, 3, 4, 5, 6, 7, 8};

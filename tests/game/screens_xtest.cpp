@@ -10,34 +10,7 @@
 
 namespace {
 
-class Screens : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    window = new KDisplay;
-    ASSERT_TRUE(window->BuildWindow(640, 480, 16, 1, "Varnholm"));
-  }
-  static void TearDownTestSuite() {
-    FreeAllPictureSlots();
-    delete window;
-  }
-  void SetUp() override {
-    SetPreferenceDefaults();
-    gPopupId = 0;
-    std::memset(&gCareer, 0, sizeof gCareer);
-    // The user's team 1 meets team 2 on the first league day, so that the match screen sets a match up.
-    gCareer.teamId = 1;
-    gLeagueDay = 1;
-    gLeagues[0].teamCount = 2;
-    gLeagues[0].days[1].home[0] = 1;
-    gLeagues[0].days[1].away[0] = 2;
-  }
-  static void Enter(ScreenId screen) {
-    gCurrentScreen = int16_t(screen);
-    EnterScreen();
-  }
-  static KDisplay* window;
-};
-KDisplay* Screens::window;
+using Screens = screens_fixture::ScreenMachine;
 
 // The three gauges draw a strip of their art as long as the value; a value no game rule reaches (a
 // damaged savegame's) stays inside the art instead of drawing whatever lies beyond it, or a strip

@@ -12,7 +12,20 @@
 
 namespace {
 
-using launcher_fixture::Launcher;
+class Launcher : public launcher_fixture::Launcher {
+ protected:
+  // A press and release on the hovered start button ends the launcher, and the program goes on.
+  static void ExpectAClickOnStartToEndTheLauncher() {
+    input_driver::MovePointer(199, 272);
+    RunFrame();
+    EXPECT_EQ(gHoveredHotspot, 5);
+    input_driver::PressButton(300);
+    RunFrame();
+    EXPECT_EQ(gLauncherDone, 1);
+    EXPECT_EQ(gQuitRequested, 0);
+  }
+};
+
 using screens_fixture::BeginFrame;
 
 TEST_F(Launcher, EachPressOnABoxTogglesItOnce) {
@@ -39,13 +52,7 @@ TEST_F(Launcher, EachPressOnABoxTogglesItOnce) {
 }
 
 TEST_F(Launcher, TheStartButtonEndsTheLauncherForTheGameWindow) {
-  input_driver::MovePointer(199, 272);
-  RunFrame();
-  EXPECT_EQ(gHoveredHotspot, 5);
-  input_driver::PressButton(300);
-  RunFrame();
-  EXPECT_EQ(gLauncherDone, 1);
-  EXPECT_EQ(gQuitRequested, 0);
+  ExpectAClickOnStartToEndTheLauncher();
 }
 
 TEST_F(Launcher, WithoutItsPictureTheLauncherStillStartsTheGame) {
@@ -53,13 +60,7 @@ TEST_F(Launcher, WithoutItsPictureTheLauncherStillStartsTheGame) {
   FreePictureSlot(0);
   ASSERT_TRUE(LoadPictureIntoSlot(0, "gfx\\launcher.png", 0));
   EXPECT_EQ(gPictureSlots[0].width, 0);
-  input_driver::MovePointer(199, 272);
-  RunFrame();
-  EXPECT_EQ(gHoveredHotspot, 5);
-  input_driver::PressButton(300);
-  RunFrame();
-  EXPECT_EQ(gLauncherDone, 1);
-  EXPECT_EQ(gQuitRequested, 0);
+  ExpectAClickOnStartToEndTheLauncher();
 }
 
 TEST_F(Launcher, AClickOnAnOpenPopupReachesNoControl) {

@@ -19,17 +19,7 @@ namespace sf = screens_fixture;
 // The name plate of the generated page picture on the screen, rim included: x 270..613, y 131..160.
 constexpr int kPlateLeft = 270, kPlateTop = 131, kPlateRight = 613, kPlateBottom = 160;
 
-// A name relative to the test program's folder for a file of the built program's folder.
-std::string ProgramFile(const std::string& file) {
-  KSystem::ResolveAppPath("");  // locates the program's folder
-  std::string app = KSystem::AppFolder();
-  for (char& c : app)
-    if (c == '\\') c = '/';
-  std::string relative = fs::relative(fs::path(VARNHOLM_PROGRAM_DIR) / file, app).string();
-  for (char& c : relative)
-    if (c == '/') c = '\\';
-  return relative;
-}
+using sf::ProgramFile;
 
 // Shift+W held down for every call of the field; the wait for a release lets nothing go, so every
 // call takes one more W (the field's own one-keystroke rule is tested without a window).

@@ -17,12 +17,7 @@ class SeasonEndLogic : public ::testing::Test {
     if (!cw::LoadProgramWorld()) GTEST_SKIP() << "no generated data in " << VARNHOLM_PROGRAM_DIR;
     window = new KDisplay;
     ASSERT_TRUE(window->BuildWindow(640, 480, 16, 1, "Varnholm"));
-    SortNationTeamsByFame(0);
-    cw::StartCareerIn(gSortedList[0], 5150);  // GERMANY's weakest team
-    SetRandomClockForTests(nullptr);
-    gSeasonEndDone = 0;
-    gPopupId = 0;
-    gLeagueDay = int16_t(2 * gLeagues[0].teamCount - 1);
+    cw::StartCareerAtSeasonEnd();
   }
   void TearDown() override {
     Headless_ResetInput();

@@ -45,12 +45,7 @@ class SeasonEndScreen : public ::testing::Test {
   static void TearDownTestSuite() { screens_fixture::CloseGameWindow(window); }
   void SetUp() override {
     if (!cw::LoadProgramWorld()) GTEST_SKIP() << "no generated data in " << VARNHOLM_PROGRAM_DIR;
-    SortNationTeamsByFame(0);
-    cw::StartCareerIn(gSortedList[0], 5150);  // GERMANY's weakest team
-    SetRandomClockForTests(nullptr);
-    gSeasonEndDone = 0;
-    gPopupId = 0;
-    gLeagueDay = int16_t(2 * gLeagues[0].teamCount - 1);
+    cw::StartCareerAtSeasonEnd();
     gCareer.seasons[gSeasonIndex] = SeasonStatsRow{0, 31, 40, 77, 6, 3};
   }
   // One frame of the current screen, kept as a PNG.

@@ -12,11 +12,7 @@ namespace {
 
 using screens_fixture::BeginFrame;
 
-// A file of the build's program folder, named from the test's folder the game's way.
-std::string ProgramFile(const std::string& file) {
-  std::string program = VARNHOLM_PROGRAM_DIR;
-  return "..\\" + program.substr(program.rfind('/') + 1) + "\\" + file;
-}
+using screens_fixture::ProgramFile;
 
 int gPaints = 0, gOtherPaints = 0;
 void CountPaint() { ++gPaints; }

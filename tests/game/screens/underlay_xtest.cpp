@@ -23,11 +23,7 @@ namespace {
 
 using screens_fixture::BeginFrame;
 
-// A file of the build's program folder, named from the test's folder the game's way.
-std::string ProgramFile(const std::string& file) {
-  std::string program = VARNHOLM_PROGRAM_DIR;
-  return "..\\" + program.substr(program.rfind('/') + 1) + "\\" + file;
-}
+using screens_fixture::ProgramFile;
 
 // The whole back buffer, bottom row first.
 std::vector<uint8_t> ReadFrame() {
@@ -52,17 +48,8 @@ std::string CompareFrames(const std::vector<uint8_t>& a, const std::vector<uint8
   return std::to_string(differing) + " pixels differ" + first;
 }
 
-void CreateProgramFonts() {
-  std::string gfx = std::string(VARNHOLM_PROGRAM_DIR) + "/gfx/";
-  gSmallFont = new KBitmapFont((gfx + "fonts.png").c_str(), kSmallFontGlyphs);
-  gBigFont = new KBitmapFont((gfx + "font.png").c_str(), kBigFontGlyphs);
-}
-
-void DeleteProgramFonts() {
-  delete gSmallFont;
-  delete gBigFont;
-  gSmallFont = gBigFont = nullptr;
-}
+using screens_fixture::CreateProgramFonts;
+using screens_fixture::DeleteProgramFonts;
 
 // Two frames of a page: the first paints its layers and keeps the copy, the second shows the copy.
 void ExpectTheCopyDrawsThePaintedFrame(void (*draw)()) {
