@@ -16,6 +16,7 @@ enum MatchRegion : int16_t {
   kMatchInstantLit,
   kMatchShotPicture,
   kMatchFullTimeBar,
+  kMatchContinueLit,
   kMatchSavePanel,
   kMatchHintFrame,
   kMatchResultLabel,
@@ -35,6 +36,7 @@ inline constexpr PictureRegion kMatchRegions[] = {
     {"Instant, lit", 896, 0, 1006, 33, 398, 447},               // kMatchInstantLit
     {"Counterattack picture", 640, 33, 820, 168, 232, 161},     // kMatchShotPicture
     {"full-time bar", 640, 438, 1020, 470, 132, 448},           // kMatchFullTimeBar
+    {"Continue, lit", 798, 470, 958, 502, 232, 448},            // kMatchContinueLit
     {"save panel", 0, 480, 400, 760, 120, 100},                 // kMatchSavePanel
     {"arcade hint frame", 400, 480, 608, 667, 218, 149},        // kMatchHintFrame
     {"label EASY SAVE", 608, 502, 830, 532, 210, 283},          // kMatchResultLabel

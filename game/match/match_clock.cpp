@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "game/game.h"
+#include "tables/layout_match.h"
 
 int16_t gStoppageTime;
 
@@ -93,7 +94,8 @@ bool AdvanceMatchMinute() {
     gMatchHalf = int16_t(MatchHalf::FullTime);
     gPendingShot = 0;
     // Only the continue button is left: it takes hotspot 1's place over the full-time bar.
-    DefineHotspot(1, 798, 470, 160, 32, 232, 448, 1, 1, 6);
+    const PictureRegion& lit = kMatchRegions[kMatchContinueLit];
+    DefineHotspot(1, lit.left, lit.top, lit.Width(), lit.Height(), lit.x, lit.y, 1, 1, 6);
     gHotspotCount = 2;
     return true;
   }

@@ -218,10 +218,14 @@ void DrawFullTimeBar(cairo_t* cr) {
   t.shadow = true;
   DrawTextInRect(cr, "FULL TIME", 640, 438, 100, 32, t);
   DrawIcon(cr, Icon::NextMatch, 960, 454, 24);
-  DrawButton(cr, 740, 438, 160, 32, "Continue", Look::Unlit, 15, 8);
+  // The unlit Continue lies in the bar where the lit one is drawn on screen.
+  const PictureRegion& bar = Region(kMatchFullTimeBar);
+  const PictureRegion& lit = Region(kMatchContinueLit);
+  const int unlitX = int(bar.PictureX(lit.x)), unlitY = int(bar.PictureY(lit.y));
+  DrawButton(cr, unlitX, unlitY, lit.Width(), lit.Height(), "Continue", Look::Unlit, 15, 8);
   // The lit Continue is drawn over the bar's unlit one: it starts from the bar's pixels there.
-  CopyArea(cr, 740, 438, 160, 32, 798, 470);
-  DrawButton(cr, 798, 470, 160, 32, "Continue", Look::Lit, 15, 8);
+  CopyArea(cr, unlitX, unlitY, lit.Width(), lit.Height(), lit.left, lit.top);
+  DrawButton(cr, lit.left, lit.top, lit.Width(), lit.Height(), "Continue", Look::Lit, 15, 8);
 }
 
 // The goal seen from behind the ball, with stands behind it; dark bands for the texts above and below.
