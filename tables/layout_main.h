@@ -24,6 +24,36 @@ enum MainRegion : int16_t {
   kMainTrainingTitle,
   kMainStatisticsTitle,
   kMainContractTitle,
+  kMainFullscreenTick,
+  kMainArcadeSavesTick,
+  kMainEasyTick,
+  kMainMediumTick,
+  kMainHardTick,
+  kMainMusicDownLit,
+  kMainMusicUpLit,
+  kMainSoundDownLit,
+  kMainSoundUpLit,
+  kMainDoneLit,
+  kMainResetLit,
+  kMainClearSlotLit,
+  kMainShootPracticeIcon,
+  kMainRunningIcon,
+  kMainWeightsIcon,
+  kMainTeamTalkIcon,
+  kMainFriendlyMatchIcon,
+  kMainRestIcon,
+  kMainShootPracticePicture,
+  kMainRunningPicture,
+  kMainWeightsPicture,
+  kMainTeamTalkPicture,
+  kMainFriendlyMatchLeft,
+  kMainFriendlyMatchRight,
+  kMainValueBar,
+  kMainCareerViewLit,
+  kMainWorldRankingViewLit,
+  kMainLeagueTablesViewLit,
+  kMainPreviousLit,
+  kMainNextLit,
   kMainRegionCount
 };
 
@@ -44,6 +74,40 @@ inline constexpr PictureRegion kMainRegions[] = {
     {"title picture Training", 640, 321, 921, 361, 115, 26},     // kMainTrainingTitle
     {"title picture Statistics", 640, 361, 950, 401, 115, 26},   // kMainStatisticsTitle
     {"title picture Contract", 640, 401, 924, 435, 115, 26},     // kMainContractTitle
+    // The options screen's ticks (their on states) and volume buttons.
+    {"Fullscreen tick", 983, 691, 1009, 719, 466, 299},          // kMainFullscreenTick
+    {"Arcade Saves tick", 983, 719, 1009, 747, 466, 329},        // kMainArcadeSavesTick
+    {"Easy tick", 983, 747, 1009, 775, 473, 392},                // kMainEasyTick
+    {"Medium tick", 983, 775, 1009, 803, 528, 392},              // kMainMediumTick
+    {"Hard tick", 983, 803, 1009, 831, 581, 392},                // kMainHardTick
+    {"music volume down, lit", 983, 831, 1009, 859, 466, 229},   // kMainMusicDownLit
+    {"music volume up, lit", 983, 859, 1009, 887, 586, 229},     // kMainMusicUpLit
+    {"sound volume down, lit", 983, 887, 1009, 915, 466, 269},   // kMainSoundDownLit
+    {"sound volume up, lit", 983, 915, 1009, 943, 586, 269},     // kMainSoundUpLit
+    // The training screen's buttons, its slot icons (drawn at the first slot, the others 50 pixels
+    // apart), the pictures of the hovered list row and the value bar (drawn at the first value row).
+    {"Done, lit", 643, 941, 743, 966, 161, 133},                 // kMainDoneLit
+    {"Reset, lit", 743, 941, 843, 966, 41, 133},                 // kMainResetLit
+    {"clear slot, lit", 989, 211, 1014, 324, 250, 220},          // kMainClearSlotLit
+    {"Shoot Practice icon", 888, 211, 936, 259, 26, 167},        // kMainShootPracticeIcon
+    {"Running icon", 938, 211, 986, 259, 26, 167},               // kMainRunningIcon
+    {"Weights icon", 938, 261, 986, 309, 26, 167},               // kMainWeightsIcon
+    {"Team Talk icon", 888, 261, 936, 309, 26, 167},             // kMainTeamTalkIcon
+    {"Friendly Match icon", 950, 361, 998, 409, 26, 167},        // kMainFriendlyMatchIcon
+    {"Rest icon", 938, 311, 986, 359, 26, 167},                  // kMainRestIcon
+    {"Shoot Practice picture", 643, 441, 893, 566, 25, 335},     // kMainShootPracticePicture
+    {"Running picture", 643, 566, 893, 691, 25, 335},            // kMainRunningPicture
+    {"Weights picture", 643, 691, 893, 816, 25, 335},            // kMainWeightsPicture
+    {"Team Talk picture", 643, 816, 893, 941, 25, 335},          // kMainTeamTalkPicture
+    {"Friendly Match picture, left half", 894, 441, 1019, 566, 25, 335},    // kMainFriendlyMatchLeft
+    {"Friendly Match picture, right half", 894, 566, 1019, 691, 150, 335},  // kMainFriendlyMatchRight
+    {"value bar, full", 906, 196, 1012, 211, 410, 348},          // kMainValueBar
+    // The statistics screen's view buttons and arrows.
+    {"Career view, lit", 893, 691, 983, 781, 417, 184},          // kMainCareerViewLit
+    {"World Ranking view, lit", 893, 781, 983, 871, 537, 184},   // kMainWorldRankingViewLit
+    {"League Tables view, lit", 893, 871, 983, 961, 417, 284},   // kMainLeagueTablesViewLit
+    {"previous, lit", 649, 262, 688, 294, 14, 134},              // kMainPreviousLit
+    {"next, lit", 688, 262, 727, 294, 352, 134},                 // kMainNextLit
 };
 static_assert(std::size(kMainRegions) == kMainRegionCount, "one row for every MainRegion");
 

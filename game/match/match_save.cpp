@@ -148,7 +148,7 @@ int16_t SaveStillLayers() {
 
 void PaintStillSave() {
   KGraphic::ChooseTint(1.0f, 1.0f, 1.0f, 1.0f);
-  PaintMatchRegion(0, 480, 400, 760, 120, 100);
+  PaintMatchRegion(kMatchRegions[kMatchSavePanel]);
   sPaintingStillSave = true;
   if (gPrefs.arcadeSaves == 0)
     DrawStrategicStillPhase();

@@ -20,15 +20,15 @@ constexpr HotspotRow kOptionsHotspots[] = {
     HotspotRowOf(3, kMainRegions[kMainDeleteLit], 1, 1, 3),  // delete
     HotspotRowOf(4, kMainRegions[kMainBackLit], 1, 1, 3),    // back
     HotspotRowOf(5, kMainRegions[kMainQuitLit], 1, 1, 3),    // quit
-    {6, 983, 691, 26, 28, 466, 299, 1, 0, 3},   // windowed or full screen
-    {7, 983, 719, 26, 28, 466, 329, 1, 0, 3},   // arcade or strategic saves
-    {8, 983, 747, 26, 28, 473, 392, 1, 0, 3},   // difficulty Easy
-    {9, 983, 775, 26, 28, 528, 392, 1, 0, 3},   // difficulty Medium
-    {10, 983, 803, 26, 28, 581, 392, 1, 0, 3},  // difficulty Hard
-    {11, 983, 831, 26, 28, 466, 229, 1, 1, 3},  // music volume down
-    {12, 983, 859, 26, 28, 586, 229, 1, 1, 3},  // music volume up
-    {13, 983, 887, 26, 28, 466, 269, 1, 1, 3},  // sound volume down
-    {14, 983, 915, 26, 28, 586, 269, 1, 1, 3},  // sound volume up
+    HotspotRowOf(6, kMainRegions[kMainFullscreenTick], 1, 0, 3),    // windowed or full screen
+    HotspotRowOf(7, kMainRegions[kMainArcadeSavesTick], 1, 0, 3),   // arcade or strategic saves
+    HotspotRowOf(8, kMainRegions[kMainEasyTick], 1, 0, 3),          // difficulty Easy
+    HotspotRowOf(9, kMainRegions[kMainMediumTick], 1, 0, 3),        // difficulty Medium
+    HotspotRowOf(10, kMainRegions[kMainHardTick], 1, 0, 3),         // difficulty Hard
+    HotspotRowOf(11, kMainRegions[kMainMusicDownLit], 1, 1, 3),     // music volume down
+    HotspotRowOf(12, kMainRegions[kMainMusicUpLit], 1, 1, 3),       // music volume up
+    HotspotRowOf(13, kMainRegions[kMainSoundDownLit], 1, 1, 3),     // sound volume down
+    HotspotRowOf(14, kMainRegions[kMainSoundUpLit], 1, 1, 3),       // sound volume up
 };
 static_assert(std::size(kOptionsHotspots) == 14 && IdsRunFromOne(kOptionsHotspots), "options: ids 1..14");
 

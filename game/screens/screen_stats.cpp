@@ -13,14 +13,14 @@ namespace {
 
 constexpr HotspotRow kStatsHotspots[] = {
     HotspotRowOf(1, kMainRegions[kMainBackLit], 1, 1, 3),      // back
-    {2, 893, 691, 90, 90, 417, 184, 1, 1, 3},  // view 1
-    {3, 893, 781, 90, 90, 537, 184, 1, 1, 3},  // view 2
-    {4, 893, 871, 90, 90, 417, 284, 1, 1, 3},  // view 3
+    HotspotRowOf(2, kMainRegions[kMainCareerViewLit], 1, 1, 3),        // view 1
+    HotspotRowOf(3, kMainRegions[kMainWorldRankingViewLit], 1, 1, 3),  // view 2
+    HotspotRowOf(4, kMainRegions[kMainLeagueTablesViewLit], 1, 1, 3),  // view 3
     HotspotRowOf(5, kMain2Regions[kMain2TopScorersLit], 1, 1, 5),  // view 4
     HotspotRowOf(6, kMain2Regions[kMain2LeagueDayLit], 1, 1, 5),   // view 5
     HotspotRowOf(7, kMain2Regions[kMain2TeamInfoLit], 1, 1, 5),    // view 6
-    {8, 649, 262, 39, 32, 14, 134, 1, 1, 3},   // previous
-    {9, 688, 262, 39, 32, 352, 134, 1, 1, 3},  // next
+    HotspotRowOf(8, kMainRegions[kMainPreviousLit], 1, 1, 3),  // previous
+    HotspotRowOf(9, kMainRegions[kMainNextLit], 1, 1, 3),      // next
 };
 static_assert(std::size(kStatsHotspots) == 9 && IdsRunFromOne(kStatsHotspots), "statistics: ids 1..9");
 

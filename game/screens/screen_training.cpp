@@ -15,9 +15,9 @@ namespace {
 
 constexpr HotspotRow kTrainingHotspots[] = {
     HotspotRowOf(1, kMainRegions[kMainBackLit], 1, 1, 3),       // back
-    {2, 643, 941, 100, 25, 161, 133, 1, 1, 3},  // apply the plan
-    {3, 743, 941, 100, 25, 41, 133, 1, 1, 3},   // reset the plan
-    {4, 989, 211, 25, 113, 250, 220, 1, 1, 3},  // clear the selected training slot
+    HotspotRowOf(2, kMainRegions[kMainDoneLit], 1, 1, 3),       // apply the plan
+    HotspotRowOf(3, kMainRegions[kMainResetLit], 1, 1, 3),      // reset the plan
+    HotspotRowOf(4, kMainRegions[kMainClearSlotLit], 1, 1, 3),  // clear the selected training slot
 };
 static_assert(std::size(kTrainingHotspots) == 4 && IdsRunFromOne(kTrainingHotspots), "training: ids 1..4");
 
@@ -28,60 +28,62 @@ constexpr int16_t kTrainingCosts[] = {0, 7, 7, 7, 5, 15, 0};
 static_assert(std::size(kTrainingCosts) == kTrainingTypeCount, "one price for every TrainingType");
 
 // What each training brings, by TrainingType: its gains (Handling, Reflexes, Jumping, Charisma,
-// condition), its slot icon (48 x 48 in the main picture, top-left) and its two texts on the right.
+// condition), its slot icon and the picture of its list row (regions of the main picture; -1 none, the
+// friendly match's picture comes in two halves) and its two texts on the right.
 struct Training {
   const char* name;
   float gains[kTrainingGainCount];
-  int16_t iconX, iconY;
+  int16_t icon;
+  int16_t pictures[2];
   const char* description;
   const char* effects;
 };
 constexpr Training kTrainings[] = {
-    {"", {0, 0, 0, 0, 0}, 0, 0, "", ""},  // None
+    {"", {0, 0, 0, 0, 0}, -1, {-1, -1}, "", ""},  // None
     {"Shoot Practice",
      {0, 1.25f, 0, 0, 0},
-     888,
-     211,
+     kMainShootPracticeIcon,
+     {kMainShootPracticePicture, -1},
      "Shoot Practice Description\nYou take some time trying to stop the powerful shots of your own teammates "
      "from all possible angles and positions.\n \nCost: 7 Training Points",
      "Shoot Practice Effects\nThis type of training greatly improve your Reflexes skill, that is very "
      "important to save shots from close range."},  // ShootPractice
     {"Running",
      {0, 0, 1.25f, 0, 0},
-     938,
-     211,
+     kMainRunningIcon,
+     {kMainRunningPicture, -1},
      "Running Description\nIt consist on running on the field as fast as you can, trying to avoid some "
      "obstacles that are on the way.\n \nCost: 7 Training Points",
      "Running Effects\nIt increases by a good amount Jumping skill. That skill is very useful when your "
      "goalkeeper is out of position and need to make a save with a powerful jump."},  // Running
     {"Weights",
      {1.25f, 0, 0, 0, 0},
-     938,
-     261,
+     kMainWeightsIcon,
+     {kMainWeightsPicture, -1},
      "Weights Description\nBuild your muscles with weight training and innovative gymnastics tools in the "
      "arena.\n \nCost: 7 Training Points",
      "Weights Effects\nThis training will reinforce your arm muscles, giving you a solid grip and will "
      "greatly improve your Handling skill."},  // Weights
     {"Team Talk",
      {0, 0, 0, 1.25f, 0},
-     888,
-     261,
+     kMainTeamTalkIcon,
+     {kMainTeamTalkPicture, -1},
      "Team Talk Description\nSpend some time with your teammates talking about the next match tactics or "
      "simply having fun.\n \nCost: 5 Training Points",
      "Team Talk Effects\nYour charisma increases and your consideration among your teammates rises.\nYou'll "
      "be also able to incite your teammates during matches and make them play better."},  // TeamTalk
     {"Friendly Match",
      {1, 1, 1, 0.5f, 0},
-     950,
-     361,
+     kMainFriendlyMatchIcon,
+     {kMainFriendlyMatchLeft, kMainFriendlyMatchRight},
      "Friendly Match Description\nYou play a friendly training match with the reserves squad. Very good "
      "all-around training type.\n \nCost: 15 Training Points",
      "Friendly Match Effects\nThis training improves all your skills: Handling, Reflexes and Jumping by a "
      "moderate amount, Charisma by a small amount."},  // FriendlyMatch
     {"Rest",
      {-1, -1, -1, 0, 15},
-     938,
-     311,
+     kMainRestIcon,
+     {-1, -1},
      "Rest Description\nLet your goalkeeper rest to get back lost physical condition due to a serious injury "
      "or simply because he's fatigued.\n \nCost: 0 Training Points",
      "Rest Effects\nIt increases by a great amount the physical conditions, but slightly lower all the other "
@@ -95,7 +97,8 @@ constexpr int16_t kListRowHeight = 19;
 constexpr float kStripLeft = 27, kStripTop = 167, kStripRight = 272, kStripBottom = 214;
 constexpr int16_t kSlotWidth = 50;
 constexpr uint32_t kBlinkMs = 500;
-constexpr int16_t kLastBarValue = 105;  // the bar's art is 106 pixels wide
+constexpr int16_t kLastBarValue = 105;  // a value bar at this value or above shows all its art
+static_assert(kMainRegions[kMainValueBar].Width() == kLastBarValue + 1, "the value bar's art ends at the last value");
 
 const char* const kValueNames[kTrainingGainCount] = {"Handling", "Reflexes", "Jumping", "Charisma", "Conditions"};
 
@@ -125,15 +128,10 @@ void PaintMain(float sx1, float sy1, float sx2, float sy2, int16_t x, int16_t y)
   if (KGraphic* picture = gPictureSlots[3].picture) picture->PaintRegion(sx1, sy1, sx2, sy2, x, y, 0, 0);
 }
 
-// The hovered row's picture: rows 1..4 one picture, row 5 two halves side by side, Rest none.
-void PaintTrainingPicture(int row) {
-  if (row >= 1 && row <= 4) {
-    float top = float(441 + 125 * (row - 1));
-    PaintMain(643, top, 893, top + 125, 25, 335);
-  } else if (row == 5) {
-    PaintMain(894, 441, 1019, 566, 25, 335);
-    PaintMain(894, 566, 1019, 691, 150, 335);
-  }
+// The hovered row's picture: one picture, the friendly match's two halves side by side, Rest none.
+void PaintTrainingPicture(const Training& t) {
+  for (int16_t picture : t.pictures)
+    if (picture >= 0) PaintSlotRegion(3, kMainRegions[picture]);
 }
 
 // The preview of a gain, truncated toward zero: white 0, green +n, red -n.
@@ -233,7 +231,7 @@ void PaintTrainingUnderlay() {
   for (int e = 0; e < kTrainingPlanSize; ++e) {
     if (gTrainingPlan[e] == TrainingType::None) continue;
     const Training& t = TrainingOf(gTrainingPlan[e]);
-    if (t.iconX > 0) PaintMain(t.iconX, t.iconY, t.iconX + 48, t.iconY + 48, int16_t(26 + 50 * e), 167);
+    if (t.icon >= 0) PaintSlotRegion(3, kMainRegions[t.icon], int16_t(kSlotWidth * e), 0);
   }
   if (gBigFont)
     for (int s = 0; s < kTrainingSlots; ++s) {
@@ -275,13 +273,15 @@ void PaintTrainingUnderlay() {
       gSmallFont->PrintWrapped(t.description, about.left, about.right, about.y, KTextAlign::Left, 0, 1);
       gSmallFont->PrintWrapped(t.effects, effects.left, effects.right, effects.y, KTextAlign::Left, 0, 1);
     }
-    PaintTrainingPicture(row);
+    PaintTrainingPicture(t);
   }
 
+  const PictureRegion& valueBar = kMainRegions[kMainValueBar];
   for (int k = 0; k < kTrainingGainCount; ++k) {
     int16_t v = *ValueField(k);
     int16_t bar = v > kLastBarValue ? kLastBarValue : v;
-    if (bar >= 0) PaintMain(906, 196, float(907 + bar), 211, 410, int16_t(348 + 25 * k));
+    if (bar >= 0) PaintMain(valueBar.left, valueBar.top, float(valueBar.left + 1 + bar), valueBar.bottom, valueBar.x,
+                            int16_t(valueBar.y + 25 * k));
     if (gSmallFont) {
       gSmallFont->PrintNumberRight(v, 570, 349 + 25 * k, 0);
       PrintGainPreview(gTrainingGains[k], 349 + 25 * k);

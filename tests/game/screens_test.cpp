@@ -143,8 +143,8 @@ TEST_F(Screens, EachEntryDefinesItsHotspotsAndResetsItsState) {
   } rows[] = {
       {ScreenId::Launcher, 5, lit(kLauncherRegions[kLauncherStartLit], 0, {1, 1, 0})},
       {ScreenId::Main, 1, lit(kMainRegions[kMainNextMatchLit], 0, {1, 1, 3})},
-      {ScreenId::Options, 6, {983, 691, 26, 28, 466, 299, 1, 0, 3}},
-      {ScreenId::Options, 14, {983, 915, 26, 28, 586, 269, 1, 1, 3}},
+      {ScreenId::Options, 6, lit(kMainRegions[kMainFullscreenTick], 0, {1, 0, 3})},
+      {ScreenId::Options, 14, lit(kMainRegions[kMainSoundUpLit], 0, {1, 1, 3})},
       {ScreenId::Stats, 5, lit(kMain2Regions[kMain2TopScorersLit], 0, {1, 1, 5})},
       {ScreenId::Contract, 3, lit(kMain2Regions[kMain2CoachTalkTabLit], 0, {1, 1, 5})},
       {ScreenId::Match, 8, lit(kMatchRegions[kMatchStyleLit], 2 * kMatchStyleLitStep, {1, 1, 6})},

@@ -1,14 +1,15 @@
 // main.jpg, 1024x1024: the main screen, the options screen and the shared buttons of the sub-screens.
 //
-// Where the backgrounds, the lit buttons and the title pictures lie, where the screens draw them and
-// the boxes in them: tables/layout_main.h; the training pictures, icons and the options ticks are placed
-// here.
+// Where every part lies, where the screens draw it and the boxes in it: tables/layout_main.h. The
+// sub-screens' buttons start from their unlit looks in main2.jpg (tables/layout_main2.h).
 #include "tools/gen/draw.h"
 #include "tools/gen/pictures.h"
 
 #include <string>
+#include <utility>
 
 #include "tables/layout_main.h"
+#include "tables/layout_main2.h"
 
 namespace {
 
@@ -43,11 +44,30 @@ const char* const kFileButtons[3] = {"Load", "Save", "Delete"};
 
 // The options screen's volume buttons: music minus and plus, sound minus and plus.
 struct VolumeButton {
-  int unlitX, unlitY;
+  MainRegion lit;
   Icon icon;
 };
-const VolumeButton kVolumeButtons[4] = {
-    {466, 709, Icon::Minus}, {586, 709, Icon::Plus}, {466, 749, Icon::Minus}, {586, 749, Icon::Plus}};
+const VolumeButton kVolumeButtons[4] = {{kMainMusicDownLit, Icon::Minus},
+                                        {kMainMusicUpLit, Icon::Plus},
+                                        {kMainSoundDownLit, Icon::Minus},
+                                        {kMainSoundUpLit, Icon::Plus}};
+// The options screen's ticks, their on states: windowed or full screen, the saves, the difficulty.
+const MainRegion kTicks[5] = {kMainFullscreenTick, kMainArcadeSavesTick, kMainEasyTick, kMainMediumTick,
+                              kMainHardTick};
+
+// Where `under` shows the screen place of `lit`, in that picture's pixels.
+struct Place {
+  int x, y;
+};
+Place UnderPlace(const PictureRegion& lit, const PictureRegion& under) {
+  return {int(under.PictureX(lit.x)), int(under.PictureY(lit.y))};
+}
+// A lit button of this picture starts from its unlit look in main2.jpg.
+void CopyUnlitFromMain2(cairo_t* cr, const Canvas& main2, MainRegion lit, Main2Region under) {
+  const PictureRegion& r = Region(lit);
+  const Place p = UnderPlace(r, kMain2Regions[under]);
+  CopyAreaFrom(cr, main2, p.x, p.y, r.Width(), r.Height(), r.left, r.top);
+}
 
 void DrawVolumeButton(cairo_t* cr, double x, double y, Icon icon, Look look) {
   DrawButton(cr, x, y, 26, 28, "", look, 12, 5);
@@ -137,9 +157,9 @@ void DrawOptionsBackground(cairo_t* cr) {
   FillRect(cr, 495, oy + 238, 93, 10, Hex(0x050A16));
   FillRect(cr, 494, oy + 277, 96, 12, pal::kRim, 0.6);
   FillRect(cr, 495, oy + 278, 93, 10, Hex(0x050A16));
-  const double boxes[5][2] = {{466, 299}, {466, 329}, {473, 392}, {528, 392}, {581, 392}};
-  for (const auto& b : boxes) {
-    RoundedRectPath(cr, b[0] + 2, oy + b[1] + 3, 22, 22, 4);
+  for (MainRegion tick : kTicks) {
+    const PictureRegion& b = Region(tick);
+    RoundedRectPath(cr, b.x + 2, oy + b.y + 3, 22, 22, 4);
     SetColour(cr, Hex(0x050A16));
     cairo_fill_preserve(cr);
     SetColour(cr, pal::kRim);
@@ -153,7 +173,7 @@ void DrawOptionsBackground(cairo_t* cr) {
   }
   for (const IconButton& b : kIconButtons)
     if (b.unlitY >= 480) DrawIconButton(cr, b.unlitX, b.unlitY, b.w, b.h, b.icon, b.label, Look::Unlit);
-  for (const VolumeButton& v : kVolumeButtons) DrawVolumeButton(cr, v.unlitX, v.unlitY, v.icon, Look::Unlit);
+  for (const VolumeButton& v : kVolumeButtons) DrawVolumeButton(cr, Region(v.lit).x, oy + Region(v.lit).y, v.icon, Look::Unlit);
 }
 
 void DrawConditionGauge(cairo_t* cr) {
@@ -181,16 +201,17 @@ void DrawAtlas(cairo_t* cr, const Canvas& main2) {
   }
   DrawConditionGauge(cr);
   // The value bar of the training screen.
-  cairo_pattern_t* p = cairo_pattern_create_linear(906, 0, 1012, 0);
+  const PictureRegion& bar = Region(kMainValueBar);
+  cairo_pattern_t* p = cairo_pattern_create_linear(bar.left, 0, bar.right, 0);
   cairo_pattern_add_color_stop_rgb(p, 0, pal::kBad.r, pal::kBad.g, pal::kBad.b);
   cairo_pattern_add_color_stop_rgb(p, 0.5, pal::kGold.r, pal::kGold.g, pal::kGold.b);
   cairo_pattern_add_color_stop_rgb(p, 1, pal::kGood.r, pal::kGood.g, pal::kGood.b);
-  cairo_rectangle(cr, 906, 196, 106, 15);
+  cairo_rectangle(cr, bar.left, bar.top, bar.Width(), bar.Height());
   cairo_set_source(cr, p);
   cairo_fill(cr);
   cairo_pattern_destroy(p);
-  FillRect(cr, 906, 196, 106, 5, pal::kWhite, 0.25);
-  FillRect(cr, 906, 210, 106, 1, Hex(0x000000), 0.4);
+  FillRect(cr, bar.left, bar.top, bar.Width(), 5, pal::kWhite, 0.25);
+  FillRect(cr, bar.left, bar.bottom - 1, bar.Width(), 1, Hex(0x000000), 0.4);
   // Load, Save, Delete.
   for (int i = 0; i < 3; ++i) {
     const PictureRegion &lit = Region(MainRegion(kMainLoadLit + i)), &under = Region(kMainOptionsBackground);
@@ -198,10 +219,11 @@ void DrawAtlas(cairo_t* cr, const Canvas& main2) {
     DrawButton(cr, lit.left, lit.top, lit.Width(), lit.Height(), kFileButtons[i], Look::Lit, 15, 8);
   }
   // The vertical clear-slot button, its label turned.
-  CopyAreaFrom(cr, main2, 250, 220, 25, 113, 989, 211);
-  DrawButton(cr, 989, 211, 25, 113, "", Look::Lit, 12, 6);
+  const PictureRegion& clearSlot = Region(kMainClearSlotLit);
+  CopyUnlitFromMain2(cr, main2, kMainClearSlotLit, kMain2TrainingBackground);
+  DrawButton(cr, clearSlot.left, clearSlot.top, clearSlot.Width(), clearSlot.Height(), "", Look::Lit, 12, 6);
   cairo_save(cr);
-  cairo_translate(cr, 1001.5, 267.5);
+  cairo_translate(cr, clearSlot.left + clearSlot.Width() / 2.0, clearSlot.top + clearSlot.Height() / 2.0);
   cairo_rotate(cr, -1.5708);
   TextStyle clear;
   clear.size = 12;
@@ -210,32 +232,37 @@ void DrawAtlas(cairo_t* cr, const Canvas& main2) {
   cairo_restore(cr);
   // The training icons, 48x48 slot pictures.
   struct IconCell {
-    double x, y;
+    MainRegion region;
     Icon icon;
     Rgb tone;
   };
   const IconCell icons[6] = {
-      {888, 211, Icon::ShootPractice, Hex(0x2A7A3C)}, {938, 211, Icon::Running, Hex(0x1E7FD0)},
-      {938, 261, Icon::Weights, Hex(0x7A3FB0)},       {888, 261, Icon::TeamTalk, Hex(0xB3141C)},
-      {950, 361, Icon::FriendlyMatch, Hex(0xF07820)}, {938, 311, Icon::Rest, Hex(0x3A4A6A)},
+      {kMainShootPracticeIcon, Icon::ShootPractice, Hex(0x2A7A3C)},
+      {kMainRunningIcon, Icon::Running, Hex(0x1E7FD0)},
+      {kMainWeightsIcon, Icon::Weights, Hex(0x7A3FB0)},
+      {kMainTeamTalkIcon, Icon::TeamTalk, Hex(0xB3141C)},
+      {kMainFriendlyMatchIcon, Icon::FriendlyMatch, Hex(0xF07820)},
+      {kMainRestIcon, Icon::Rest, Hex(0x3A4A6A)},
   };
   for (const IconCell& c : icons) {
-    RoundedRectPath(cr, c.x, c.y, 48, 48, 6);
+    const PictureRegion& cell = Region(c.region);
+    const double x = cell.left, y = cell.top, size = cell.Width();
+    RoundedRectPath(cr, x, y, size, size, 6);
     SetColour(cr, c.tone);
     cairo_fill(cr);
-    RoundedRectPath(cr, c.x + 0.5, c.y + 0.5, 47, 47, 6);
+    RoundedRectPath(cr, x + 0.5, y + 0.5, size - 1, size - 1, 6);
     SetColour(cr, pal::kWhite, 0.6);
     cairo_set_line_width(cr, 1);
     cairo_stroke(cr);
-    DrawIcon(cr, c.icon, c.x + 24, c.y + 24, 34);
+    DrawIcon(cr, c.icon, x + size / 2, y + size / 2, 34);
   }
   // Previous and next arrows of the statistics screen.
-  CopyAreaFrom(cr, main2, 14, 486, 39, 32, 649, 262);
-  DrawButton(cr, 649, 262, 39, 32, "", Look::Lit, 12, 7);
-  DrawIcon(cr, Icon::ArrowLeft, 668.5, 278, 22);
-  CopyAreaFrom(cr, main2, 352, 486, 39, 32, 688, 262);
-  DrawButton(cr, 688, 262, 39, 32, "", Look::Lit, 12, 7);
-  DrawIcon(cr, Icon::ArrowRight, 707.5, 278, 22);
+  for (const auto& [lit, arrow] : {std::pair{kMainPreviousLit, Icon::ArrowLeft}, {kMainNextLit, Icon::ArrowRight}}) {
+    const PictureRegion& r = Region(lit);
+    CopyUnlitFromMain2(cr, main2, lit, kMain2StatsBody);
+    DrawButton(cr, r.left, r.top, r.Width(), r.Height(), "", Look::Lit, 12, 7);
+    DrawIcon(cr, arrow, r.left + r.Width() / 2.0, r.top + r.Height() / 2.0, 22);
+  }
   // The title pictures, drawn at (115,26) over the header: their strips end at screen row 60 and
   // the rows below show the header's own pixels, so the description under them keeps its margin.
   const struct {
@@ -249,41 +276,44 @@ void DrawAtlas(cairo_t* cr, const Canvas& main2) {
   // The training pictures shown for the hovered list row.
   DrawTrainingPictures(cr);
   // Done and Reset, lit.
-  CopyAreaFrom(cr, main2, 161, 133, 100, 25, 643, 941);
-  DrawButton(cr, 643, 941, 100, 25, "Done", Look::Lit, 13, 6);
-  CopyAreaFrom(cr, main2, 41, 133, 100, 25, 743, 941);
-  DrawButton(cr, 743, 941, 100, 25, "Reset", Look::Lit, 13, 6);
+  for (const auto& [lit, label] : {std::pair{kMainDoneLit, "Done"}, {kMainResetLit, "Reset"}}) {
+    const PictureRegion& r = Region(lit);
+    CopyUnlitFromMain2(cr, main2, lit, kMain2TrainingBackground);
+    DrawButton(cr, r.left, r.top, r.Width(), r.Height(), label, Look::Lit, 13, 6);
+  }
   // Statistics view buttons, over their unlit looks in the statistics body.
   const struct {
-    int y, unlitX, unlitY;
+    MainRegion lit;
     Icon icon;
     const char* label;
-  } views[3] = {{691, 417, 536, Icon::Career, "Career"},
-                {781, 537, 536, Icon::WorldRanking, "World Ranking"},
-                {871, 417, 636, Icon::LeagueTables, "League Tables"}};
+  } views[3] = {{kMainCareerViewLit, Icon::Career, "Career"},
+                {kMainWorldRankingViewLit, Icon::WorldRanking, "World Ranking"},
+                {kMainLeagueTablesViewLit, Icon::LeagueTables, "League Tables"}};
   for (const auto& v : views) {
-    CopyAreaFrom(cr, main2, v.unlitX, v.unlitY, 90, 90, 893, v.y);
-    DrawIconButton(cr, 893, v.y, 90, 90, v.icon, v.label, Look::Lit);
+    const PictureRegion& r = Region(v.lit);
+    CopyUnlitFromMain2(cr, main2, v.lit, kMain2StatsBody);
+    DrawIconButton(cr, r.left, r.top, r.Width(), r.Height(), v.icon, v.label, Look::Lit);
   }
   // The options screen's ticks (on states) and volume buttons, 26x28 each, each starting from the
   // settings panel it is drawn over.
-  const int ticks[5][2] = {{466, 779}, {466, 809}, {473, 872}, {528, 872}, {581, 872}};
-  for (int i = 0; i < 9; ++i) {
-    const int y = 691 + 28 * i;
-    if (i < 5) {
-      CopyArea(cr, ticks[i][0], ticks[i][1], 26, 28, 983, y);
-      RoundedRectPath(cr, 985, y + 3, 22, 22, 4);
-      SetColour(cr, Hex(0x050A16));
-      cairo_fill_preserve(cr);
-      SetColour(cr, pal::kGold);
-      cairo_set_line_width(cr, 1.5);
-      cairo_stroke(cr);
-      DrawIcon(cr, Icon::Tick, 996, y + 14, 18, pal::kGood);
-    } else {
-      const VolumeButton& v = kVolumeButtons[i - 5];
-      CopyArea(cr, v.unlitX, v.unlitY, 26, 28, 983, y);
-      DrawVolumeButton(cr, 983, y, v.icon, Look::Lit);
-    }
+  const PictureRegion& options = Region(kMainOptionsBackground);
+  for (MainRegion tick : kTicks) {
+    const PictureRegion& r = Region(tick);
+    const Place unlit = UnderPlace(r, options);
+    CopyArea(cr, unlit.x, unlit.y, r.Width(), r.Height(), r.left, r.top);
+    RoundedRectPath(cr, r.left + 2, r.top + 3, 22, 22, 4);
+    SetColour(cr, Hex(0x050A16));
+    cairo_fill_preserve(cr);
+    SetColour(cr, pal::kGold);
+    cairo_set_line_width(cr, 1.5);
+    cairo_stroke(cr);
+    DrawIcon(cr, Icon::Tick, r.left + 13, r.top + 14, 18, pal::kGood);
+  }
+  for (const VolumeButton& v : kVolumeButtons) {
+    const PictureRegion& r = Region(v.lit);
+    const Place unlit = UnderPlace(r, options);
+    CopyArea(cr, unlit.x, unlit.y, r.Width(), r.Height(), r.left, r.top);
+    DrawVolumeButton(cr, r.left, r.top, v.icon, Look::Lit);
   }
 }
 

@@ -1,11 +1,10 @@
 // The training screen's pictures in main.jpg: one 250x125 scene per training, shown for the hovered
-// list row at (25,335).
-//
-// Layout in main.jpg: shoot practice (643,441), running (643,566), weights (643,691), team talk
-// (643,816); the friendly match is one 250x125 scene cut in two squares stacked at (894,441) and
-// (894,566), which the screen draws side by side.
+// list row. Where they lie: tables/layout_main.h; the friendly match is one scene cut in two squares
+// stacked in the picture, which the screen draws side by side.
 #include "tools/gen/draw.h"
 #include "tools/gen/pictures.h"
+
+#include "tables/layout_main.h"
 
 namespace {
 
@@ -204,16 +203,21 @@ void DrawScene(cairo_t* cr, double x, double y, void (*scene)(cairo_t*)) {
 }  // namespace
 
 void DrawTrainingPictures(cairo_t* cr) {
-  DrawScene(cr, 643, 441, DrawShootPractice);
-  DrawScene(cr, 643, 566, DrawRunning);
-  DrawScene(cr, 643, 691, DrawWeights);
-  DrawScene(cr, 643, 816, DrawTeamTalk);
-  // The friendly match: its left half at (894,441), its right half below it at (894,566).
-  for (int half = 0; half < 2; ++half) {
+  const auto draw = [cr](MainRegion r, void (*scene)(cairo_t*)) {
+    DrawScene(cr, kMainRegions[r].left, kMainRegions[r].top, scene);
+  };
+  draw(kMainShootPracticePicture, DrawShootPractice);
+  draw(kMainRunningPicture, DrawRunning);
+  draw(kMainWeightsPicture, DrawWeights);
+  draw(kMainTeamTalkPicture, DrawTeamTalk);
+  // The friendly match: each half shows the part of the scene that lands on its screen place.
+  const PictureRegion& left = kMainRegions[kMainFriendlyMatchLeft];
+  for (MainRegion r : {kMainFriendlyMatchLeft, kMainFriendlyMatchRight}) {
+    const PictureRegion& half = kMainRegions[r];
     cairo_save(cr);
-    cairo_rectangle(cr, 894, 441 + 125 * half, 125, 125);
+    cairo_rectangle(cr, half.left, half.top, half.Width(), half.Height());
     cairo_clip(cr);
-    DrawScene(cr, 894 - 125 * half, 441 + 125 * half, DrawFriendlyMatch);
+    DrawScene(cr, half.left - (half.x - left.x), half.top, DrawFriendlyMatch);
     cairo_restore(cr);
   }
 }
