@@ -107,9 +107,11 @@ void DrawMainBackground(cairo_t* cr) {
   DrawPlate(cr, InPicture(kMainDayPlate), PlateTone::Dark, 4);
   // Right column: the condition gauge's frame and the light plate of the condition word.
   DrawPanel(cr, 532, 150, 104, 290, 8);
-  FillRect(cr, 551, 157, 91, 179, pal::kGold);
-  FillRect(cr, 553, 159, 87, 175, Hex(0x050A16));
-  for (int k = 1; k < 7; ++k) FillRect(cr, 553, 159 + 25 * k, 87, 1, pal::kRim, 0.5);
+  // The gauge's place, framed: the screen grows the full gauge in it from the bottom.
+  const PictureRegion& gauge = Region(kMainConditionGauge);
+  FillRect(cr, gauge.x - 2, gauge.y - 2, gauge.Width() + 4, gauge.Height() + 4, pal::kGold);
+  FillRect(cr, gauge.x, gauge.y, gauge.Width(), gauge.Height(), Hex(0x050A16));
+  for (int k = 1; k < 7; ++k) FillRect(cr, gauge.x, gauge.y + 25 * k, gauge.Width(), 1, pal::kRim, 0.5);
   DrawIcon(cr, Icon::Running, 586, 372, 50, pal::kSecondary, 0.8);
   DrawPlate(cr, InPicture(kMainConditionPlate), PlateTone::Light, 4);
   // The unlit looks under the five faint buttons.
@@ -177,17 +179,18 @@ void DrawOptionsBackground(cairo_t* cr) {
 }
 
 void DrawConditionGauge(cairo_t* cr) {
-  cairo_pattern_t* p = cairo_pattern_create_linear(0, 87, 0, 262);
+  const PictureRegion& g = Region(kMainConditionGauge);
+  cairo_pattern_t* p = cairo_pattern_create_linear(0, g.top, 0, g.bottom);
   cairo_pattern_add_color_stop_rgb(p, 0, pal::kGood.r, pal::kGood.g, pal::kGood.b);
   cairo_pattern_add_color_stop_rgb(p, 0.55, pal::kGold.r, pal::kGold.g, pal::kGold.b);
   cairo_pattern_add_color_stop_rgb(p, 1, pal::kBad.r, pal::kBad.g, pal::kBad.b);
-  cairo_rectangle(cr, 640, 87, 87, 175);
+  cairo_rectangle(cr, g.left, g.top, g.Width(), g.Height());
   cairo_set_source(cr, p);
   cairo_fill(cr);
   cairo_pattern_destroy(p);
-  FillRect(cr, 640, 87, 87, 175, pal::kWhite, 0.0);
-  FillRect(cr, 646, 87, 14, 175, pal::kWhite, 0.22);
-  for (int y = 87 + 5; y < 262; y += 10) FillRect(cr, 640, y, 87, 1, Hex(0x000000), 0.25);
+  FillRect(cr, g.left, g.top, g.Width(), g.Height(), pal::kWhite, 0.0);
+  FillRect(cr, g.left + 6, g.top, 14, g.Height(), pal::kWhite, 0.22);
+  for (int y = g.top + 5; y < g.bottom; y += 10) FillRect(cr, g.left, y, g.Width(), 1, Hex(0x000000), 0.25);
 }
 
 // main2 holds the training, statistics and contract screens as main2.jpg has them (DrawMain2Bodies).

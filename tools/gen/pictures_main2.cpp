@@ -7,6 +7,7 @@
 #include <string>
 #include <tuple>
 
+#include "tables/layout_main.h"
 #include "tables/layout_main2.h"
 
 namespace {
@@ -22,9 +23,10 @@ CanvasRect InPicture(Main2Box b) { return OnPicture(Box(b), Region(Main2Region(B
 // right edge and the gold line that closes the header, for the longest description's lines.
 const double kHeaderLineY = 128;
 void DrawHeader(cairo_t* cr) {
-  FillBackdrop(cr, 0, 0, 640, 130);
+  const PictureRegion &header = Region(kMain2ContractHeader), &back = kMainRegions[kMainBackLit];
+  FillBackdrop(cr, header.left, header.top, header.Width(), header.Height());
   DrawPlate(cr, InPicture(kMain2HelpPlate), PlateTone::Dark, 4);
-  DrawIconButton(cr, 5, 29, 92, 90, Icon::Back, "Back", Look::Unlit);
+  DrawIconButton(cr, back.x, back.y, back.Width(), back.Height(), Icon::Back, "Back", Look::Unlit);
   FillRect(cr, 0, kHeaderLineY, 640, 2, pal::kGold, 0.8);
   const CanvasRect bar = InPicture(kMain2HelpBar);
   DrawHelpBar(cr, bar.x, bar.y, bar.w, bar.h);
@@ -90,8 +92,8 @@ void DrawTrainingBody(cairo_t* cr) {
 void DrawStatsBody(cairo_t* cr) {
   const PictureRegion& body = Region(kMain2StatsBody);
   const double oy = body.top - body.y;  // picture row of screen row 0 for this body
-  FillPitch(cr, 0, 480, 640, 352, 40);
-  FillRect(cr, 0, 480, 640, 352, pal::kNight, 0.55);
+  FillPitch(cr, body.left, body.top, body.Width(), body.Height(), 40);
+  FillRect(cr, body.left, body.top, body.Width(), body.Height(), pal::kNight, 0.55);
   // The statistics screen draws the header down to this line only: its body carries the line.
   FillRect(cr, 0, oy + kHeaderLineY, 640, 2, pal::kGold, 0.8);
   DrawPanel(cr, 8, oy + 132, 394, 344, 8);

@@ -210,16 +210,16 @@ void DrawShotPicture(cairo_t* cr, double x, double y, int type, const char* titl
 }
 
 void DrawFullTimeBar(cairo_t* cr) {
-  FillRect(cr, 640, 438, 384, 64, pal::kNight);
-  FillVertical(cr, 640, 438, 380, 32, pal::kAccentLight, pal::kAccentDark);
-  FillRect(cr, 640, 438, 380, 1, pal::kGlow, 0.7);
+  const PictureRegion& bar = Region(kMatchFullTimeBar);
+  FillRect(cr, bar.left, bar.top, 384, 64, pal::kNight);
+  FillVertical(cr, bar.left, bar.top, bar.Width(), bar.Height(), pal::kAccentLight, pal::kAccentDark);
+  FillRect(cr, bar.left, bar.top, bar.Width(), 1, pal::kGlow, 0.7);
   TextStyle t;
   t.size = 11;
   t.shadow = true;
-  DrawTextInRect(cr, "FULL TIME", 640, 438, 100, 32, t);
+  DrawTextInRect(cr, "FULL TIME", bar.left, bar.top, 100, bar.Height(), t);
   DrawIcon(cr, Icon::NextMatch, 960, 454, 24);
   // The unlit Continue lies in the bar where the lit one is drawn on screen.
-  const PictureRegion& bar = Region(kMatchFullTimeBar);
   const PictureRegion& lit = Region(kMatchContinueLit);
   const int unlitX = int(bar.PictureX(lit.x)), unlitY = int(bar.PictureY(lit.y));
   DrawButton(cr, unlitX, unlitY, lit.Width(), lit.Height(), "Continue", Look::Unlit, 15, 8);
