@@ -1,4 +1,5 @@
-// The generated pictures against the rectangle inventory in tools/data/rects_*.txt (format: rects.md).
+// The generated pictures against the rectangle inventory in tools/data/rects_*.txt (format: rects.md),
+// whose region lines name the rows of the layout tables.
 //
 // Each picture of the inventory is decoded from the built program folder's gfx/ and checked for its
 // size and for every rectangle: inside the picture, and holding what the screens expect there.
@@ -13,8 +14,10 @@
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
+#include <iomanip>
 #include <iterator>
 #include <map>
+#include <span>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -27,6 +30,7 @@
 #include "tables/layout_main.h"
 #include "tables/layout_main2.h"
 #include "tables/layout_match.h"
+#include "tables/layout_scenes.h"
 #include "tables/layout_select.h"
 
 namespace {
@@ -147,7 +151,25 @@ Image ReadPicture(const std::string& path) {
 // The inventory
 // ---------------------------------------------------------------------------------------------
 
+// The layout table of each picture that has one (the scenes' pictures share theirs).
+std::span<const PictureRegion> LayoutOf(const std::string& file) {
+  if (file == "launcher.png") return kLauncherRegions;
+  if (file == "main.jpg") return kMainRegions;
+  if (file == "main2.jpg") return kMain2Regions;
+  if (file == "match.jpg") return kMatchRegions;
+  if (file == "select.jpg") return kSelectRegions;
+  if (file == "office.jpg" || file == "tv.jpg" || file == "endofcareer.jpg") return kSceneRegions;
+  return {};
+}
+
+const PictureRegion* FindRegion(const std::string& file, const std::string& name) {
+  for (const PictureRegion& r : LayoutOf(file))
+    if (name == r.name) return &r;
+  return nullptr;
+}
+
 struct Rect {
+  std::string region;  // the layout row of a region line ("" for a rect line)
   int left = 0, top = 0, right = 0, bottom = 0;
   std::vector<std::string> checks;
   std::string overFile;  // for "over" and "over-in": the picture holding the unlit look ("" = same)
@@ -190,22 +212,48 @@ void ParseInventory(std::istream& in, const std::string& name, std::vector<Pictu
       pictures.push_back(p);
       continue;
     }
-    if (keyword != "rect" || pictures.empty()) {
-      errors.push_back(where + ": expected a picture or rect line");
+    if ((keyword != "rect" && keyword != "region") || pictures.empty()) {
+      errors.push_back(where + ": expected a picture, rect or region line");
       continue;
     }
     Rect r;
     r.where = where;
-    if (!(words >> r.left >> r.top >> r.right >> r.bottom)) {
+    const PictureRegion* region = nullptr;
+    if (keyword == "region") {
+      if (!(words >> std::quoted(r.region)) || !(region = FindRegion(pictures.back().file, r.region))) {
+        errors.push_back(where + ": no region \"" + r.region + "\" in the layout of " + pictures.back().file);
+        continue;
+      }
+      r.left = region->left;
+      r.top = region->top;
+      r.right = region->right;
+      r.bottom = region->bottom;
+    } else if (!(words >> r.left >> r.top >> r.right >> r.bottom)) {
       errors.push_back(where + ": bad rectangle");
       continue;
     }
+    // The place where the picture `file` shows the region's screen place, inside its region `under`.
+    const auto overRegion = [&](const std::string& file) {
+      std::string under;
+      const PictureRegion* u = nullptr;
+      if (!region || !(words >> std::quoted(under)) || !(u = FindRegion(file, under))) {
+        errors.push_back(where + ": over-region needs a region line and a region of " + file);
+        return;
+      }
+      r.overX = int(u->PictureX(region->x));
+      r.overY = int(u->PictureY(region->y));
+    };
     std::string check;
     while (words >> check) {
       if (check == "over") {
         if (!(words >> r.overX >> r.overY)) errors.push_back(where + ": over needs X Y");
       } else if (check == "over-in") {
         if (!(words >> r.overFile >> r.overX >> r.overY)) errors.push_back(where + ": over-in needs FILE X Y");
+      } else if (check == "over-region") {
+        overRegion(pictures.back().file);
+      } else if (check == "over-region-in") {
+        if (words >> r.overFile) overRegion(r.overFile);
+        else errors.push_back(where + ": over-region-in needs FILE and a region");
       } else if (check == "ink" || check == "opaque" || check == "sprite" || check == "clear-corners" ||
                  check == "covered" ||
                  check == "dark" || check == "light" || check == "mid" || check == "calm") {
@@ -363,6 +411,36 @@ TEST(PictureInventory, ParsesAndNamesEveryPictureOnce) {
     EXPECT_NE(std::find(files.begin(), files.end(), f), files.end()) << f;
 }
 
+// A region line takes its rectangle from the picture's layout table, and over-region the place where
+// another region shows its screen place; a name the table does not have is an error.
+TEST(PictureInventory, RegionLinesReadTheLayoutTables) {
+  std::istringstream in(
+      "picture main.jpg 1024 1024\n"
+      "region \"Easy tick\" ink over-region \"options background\"  # a tick over its unlit box\n"
+      "region \"Done, lit\" over-region-in main2.jpg \"training background\"\n"
+      "region \"Easy, lit\" ink\n"
+      "region \"Easy tick\" over-region \"no such region\"\n");
+  std::vector<Picture> pictures;
+  std::vector<std::string> errors;
+  ParseInventory(in, "test", pictures, errors);
+  ASSERT_EQ(pictures.size(), 1u);
+  ASSERT_GE(pictures[0].rects.size(), 2u);
+  const Rect &tick = pictures[0].rects[0], &done = pictures[0].rects[1];
+  const PictureRegion &easy = kMainRegions[kMainEasyTick], &options = kMainRegions[kMainOptionsBackground];
+  EXPECT_EQ((std::vector<int>{tick.left, tick.top, tick.right, tick.bottom, tick.overX, tick.overY}),
+            (std::vector<int>{easy.left, easy.top, easy.right, easy.bottom, int(options.PictureX(easy.x)),
+                              int(options.PictureY(easy.y))}));
+  EXPECT_EQ(tick.checks, std::vector<std::string>{"ink"});
+  const PictureRegion& lit = kMainRegions[kMainDoneLit];
+  EXPECT_EQ(done.overFile, "main2.jpg");
+  EXPECT_EQ((std::vector<int>{done.left, done.overX, done.overY}),
+            (std::vector<int>{lit.left, int(kMain2Regions[kMain2TrainingBackground].PictureX(lit.x)),
+                              int(kMain2Regions[kMain2TrainingBackground].PictureY(lit.y))}));
+  ASSERT_EQ(errors.size(), 2u);
+  EXPECT_NE(errors[0].find("test:4"), std::string::npos) << errors[0];
+  EXPECT_NE(errors[1].find("test:5"), std::string::npos) << errors[1];
+}
+
 TEST(PictureInventory, EveryRectangleHoldsWhatItsScreenExpects) {
   std::vector<std::string> errors;
   const std::vector<Picture> pictures = LoadInventory(errors);
@@ -462,37 +540,21 @@ TEST(PictureInventory, LayoutRecordsLightTheButtonsTheirPagesShow) {
   }
 }
 
-// The layout tables against the inventory: every region the generator draws and the screens show is
-// checked there, as its own rectangle or inside a larger one of the same picture (a header drawn
-// from the top of a background), so a region moved in a table without its inventory line is caught.
+// The layout tables against the inventory: every region the generator draws and the screens show has
+// a region line, which takes its rectangle from the table, so a region cannot go unchecked.
 TEST(PictureInventory, ChecksEveryRegionOfTheLayoutTables) {
   std::vector<std::string> errors;
   const std::vector<Picture> pictures = LoadInventory(errors);
   ASSERT_TRUE(errors.empty());
-  struct Table {
-    const char* file;
-    const PictureRegion* regions;
-    size_t count;
-  };
-  const Table tables[] = {{"launcher.png", kLauncherRegions, std::size(kLauncherRegions)},
-                          {"main.jpg", kMainRegions, std::size(kMainRegions)},
-                          {"main2.jpg", kMain2Regions, std::size(kMain2Regions)},
-                          {"match.jpg", kMatchRegions, std::size(kMatchRegions)},
-                          {"select.jpg", kSelectRegions, std::size(kSelectRegions)}};
-  for (const Table& table : tables) {
-    const Picture* picture = nullptr;
-    for (const Picture& p : pictures)
-      if (p.file == table.file) picture = &p;
-    ASSERT_NE(picture, nullptr) << table.file;
-    for (size_t i = 0; i < table.count; ++i) {
-      const PictureRegion& g = table.regions[i];
-      bool covered = false;
-      for (const Rect& r : picture->rects)
-        covered = covered || (r.left <= g.left && r.top <= g.top && r.right >= g.right && r.bottom >= g.bottom);
-      EXPECT_TRUE(covered) << table.file << " region \"" << g.name << "\" (" << g.left << "," << g.top << ")-("
-                           << g.right << "," << g.bottom << ") is in no inventory rectangle";
-    }
-  }
+  std::map<const PictureRegion*, int> lines;
+  for (const Picture& p : pictures)
+    for (const Rect& r : p.rects)
+      if (!r.region.empty()) ++lines[FindRegion(p.file, r.region)];
+  const std::span<const PictureRegion> tables[] = {kLauncherRegions, kMainRegions, kMain2Regions,
+                                                   kMatchRegions,    kSelectRegions, kSceneRegions};
+  for (std::span<const PictureRegion> table : tables)
+    for (const PictureRegion& g : table)
+      EXPECT_GT(lines[&g], 0) << "region \"" << g.name << "\" has no region line in the inventory";
 }
 
 // The buttons the screens draw faint all the time: the lit image at the screen's opacity over the
