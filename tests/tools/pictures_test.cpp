@@ -502,7 +502,10 @@ TEST(PictureInventory, LayoutRecordsLightTheButtonsTheirPagesShow) {
   const Page pages[] = {{"data/GUI2a", {background}, 0},
                         {"data/GUI2b", {background, skillPanel, bottomBar}, 14}};
   // The column of the four skill bars, and the help panel that opens over the page.
-  const Panel drawnLater[] = {bottomBar, {465, 211, 107, 108, 0, 0}, panel(kSelectRegions[kSelectSkillHelpPanel])};
+  // A bar paints one column more than its value (left + 1 + value), so one past its art at the top.
+  const PictureRegion& bar = kSelectRegions[kSelectSkillBar];
+  const Panel barColumn = {bar.x, bar.y, bar.Width() + 1, 3 * kSelectSkillBarStep + bar.Height(), 0, 0};
+  const Panel drawnLater[] = {bottomBar, barColumn, panel(kSelectRegions[kSelectSkillHelpPanel])};
 
   for (const Page& page : pages) {
     std::ifstream in(std::string(VARNHOLM_PROGRAM_DIR) + "/" + page.file, std::ios::binary);
