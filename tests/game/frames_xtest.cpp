@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <png.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -304,6 +305,20 @@ TEST_F(Frames, TheScreensOfACareer) {
   PointAt(100, 250);
   DrawFrame();
   ExpectFrame("training");
+  // A plan that spends the 34 points, and the friendly match's picture from its two halves; then one
+  // with Rest and Weights in it, the pointer over Rest (which has no picture).
+  const TrainingType plan[] = {TrainingType::FriendlyMatch, TrainingType::ShootPractice, TrainingType::Running,
+                               TrainingType::TeamTalk};
+  std::copy(std::begin(plan), std::end(plan), gTrainingPlan);
+  PointAt(100, 320);
+  DrawFrame();
+  ExpectFrame("training-plan");
+  gTrainingPlan[0] = TrainingType::Rest;
+  gTrainingPlan[4] = TrainingType::Weights;
+  PointAt(100, 225);
+  DrawFrame();
+  ExpectFrame("training-rest");
+  std::fill(std::begin(gTrainingPlan), std::end(gTrainingPlan), TrainingType::None);
 
   Enter(ScreenId::Contract);
   PointAt(170, 200);
