@@ -88,20 +88,7 @@ int32_t KSystem::ReadCalendarYear() {
   return len >= 5 ? std::atoi(text + len - 5) : 0;
 }
 
-void KSystem::ReadLocalTime(std::time_t* when, std::tm* local) {
-  SysLocalTime now;
-  Sys_ReadLocalTime(&now);
-  *when = std::time_t(now.secondsSinceEpoch);
-  *local = std::tm{};
-  local->tm_year = now.year - 1900;
-  local->tm_mon = now.month - 1;
-  local->tm_mday = now.day;
-  local->tm_wday = now.weekday;
-  local->tm_yday = now.yearDay;
-  local->tm_hour = now.hour;
-  local->tm_min = now.minute;
-  local->tm_sec = now.second;
-}
+void KSystem::ReadLocalTime(std::time_t* when, std::tm* local) { Sys_ReadLocalTime(when, local); }
 
 void KSystem::ProbePerformanceCounter() {
   counterFrequency = 0;

@@ -35,8 +35,7 @@ class KSystem {
   // Waits that many milliseconds; with pump 1, one window message is handled on each turn.
   static void BusyWait(int32_t milliseconds, uint8_t pump);
   static int32_t ReadCalendarYear();
-  // The calendar time of now and its local broken-down form (weekday, day of the year and the fields
-  // of the date and the time; no daylight-saving flag).
+  // The calendar time of now and its local broken-down form, as the C library's localtime gives it.
   static void ReadLocalTime(std::time_t* when, std::tm* local);
   static void ProbePerformanceCounter();
   // Milliseconds; only differences of two readings (in 32-bit arithmetic) mean anything.

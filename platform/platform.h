@@ -21,6 +21,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <ctime>
 
 // ---- 1. Host paths and files ----------------------------------------------------------------------
 // Data-file names are written Windows-style ("gfx\font.png", "c:\x.png"). They reach the host through
@@ -65,17 +66,9 @@ bool Sys_QueryCounterFrequency(int64_t* ticksPerSecond);
 int64_t Sys_ReadCounter();
 // The fallback millisecond timer (32 bits, wraps).
 uint32_t Sys_ReadTimerMs();
-// The local calendar time of now (the host's time zone), as fields.
-struct SysLocalTime {
-  int64_t secondsSinceEpoch;  // the calendar time itself: seconds since 1970-01-01 00:00 UTC
-  int32_t year;               // such as 2004
-  int32_t month;              // 1..12
-  int32_t day;                // day of the month, 1..31
-  int32_t weekday;            // 0 = Sunday .. 6 = Saturday
-  int32_t yearDay;            // 0..365
-  int32_t hour, minute, second;  // 0..23, 0..59, 0..60 (a leap second)
-};
-void Sys_ReadLocalTime(SysLocalTime* out);
+// The calendar time of now (seconds since 1970-01-01 00:00 UTC) and its broken-down form in the host's
+// time zone, as the C library gives it.
+void Sys_ReadLocalTime(std::time_t* when, std::tm* local);
 // Gives the processor away for about this many milliseconds. Spinning waits sleep through all but
 // their last millisecond with it, so that they keep their timing without burning a core.
 void Sys_SleepMs(uint32_t ms);

@@ -3,23 +3,17 @@
 #include <cstdlib>
 #include <utility>
 
+#include "platform/common/alert.h"
 #include "platform/headless/headless.h"
 
 namespace {
 
-AlertRecorder gAlertRecorder = nullptr;
 std::vector<HeadlessAlert> gAlerts;
 std::vector<std::string> gShellOpens;
 
 }  // namespace
 
-void Sys_SetAlertRecorderForTests(AlertRecorder recorder) { gAlertRecorder = recorder; }
-
-void Sys_ShowAlert(const char* caption, const char* text) {
-  if (gAlertRecorder) {
-    gAlertRecorder(caption, text);
-    return;
-  }
+void PlatAlert_Show(const char* caption, const char* text) {
   gAlerts.push_back({caption ? caption : "", text ? text : ""});
   // A test that does not look at its alerts still shows them in its output.
   std::fprintf(stderr, "alert: %s: %s\n", caption ? caption : "", text ? text : "");

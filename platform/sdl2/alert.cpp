@@ -1,4 +1,5 @@
 // alert.cpp: modal alert boxes (SDL message boxes) and the desktop's opener.
+#include "platform/common/alert.h"
 #include "platform/platform.h"
 #include "platform/sdl2/sdl_window.h"
 
@@ -11,19 +12,7 @@
 
 extern char** environ;
 
-namespace {
-
-AlertRecorder gAlertRecorder = nullptr;
-
-}  // namespace
-
-void Sys_SetAlertRecorderForTests(AlertRecorder recorder) { gAlertRecorder = recorder; }
-
-void Sys_ShowAlert(const char* caption, const char* text) {
-  if (gAlertRecorder) {
-    gAlertRecorder(caption, text);
-    return;
-  }
+void PlatAlert_Show(const char* caption, const char* text) {
   // The end-to-end tests run the real program; its alerts go to a file they name instead of a box
   // that nobody would close.
   if (const char* log = std::getenv("VARNHOLM_ALERT_LOG"); log && *log) {

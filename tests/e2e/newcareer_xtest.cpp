@@ -7,10 +7,7 @@
 
 namespace {
 
-using e2e::ClickAt;
-using e2e::PointAt;
-using e2e::Program;
-using e2e::TakeScreenshot;
+using namespace e2e;
 using namespace std::chrono_literals;
 
 // Mean difference per colour channel (0..255) of two pictures over a rectangle of screen pixels.
@@ -63,7 +60,7 @@ TEST(NewCareer, FromTheTitleMenuToTheMainScreen) {
   ClickAt(window, 440, 194);  // New Career
 
   // Handling to 30, the other 24 points shared among Reflexes, Jumping and Charisma; the second face.
-  e2e::SpreadSkillPoints(window);
+  SpreadSkillPoints(window);
   ClickAt(window, 191, 112);  // next face
   ClickAt(window, 191, 112);
   ClickAt(window, 300, 225);  // the help of Handling

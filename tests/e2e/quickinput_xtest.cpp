@@ -5,17 +5,12 @@
 
 namespace {
 
-using e2e::Area;
-using e2e::ClickAt;
-using e2e::Has;
-using e2e::PointAt;
-using e2e::Program;
-using e2e::Reader;
+using namespace e2e;
 using namespace std::chrono_literals;
 
 // The pixels of the area where two screenshots differ.
 int PixelsApart(const ImgImage* a, const ImgImage* b, Area area) {
-  return e2e::DifferenceFrom(a, b, 0, 0, 0, 0, area).pixels;
+  return DifferenceFrom(a, b, 0, 0, 0, 0, area).pixels;
 }
 
 // Screenshots until the condition holds of one, for up to five seconds: the game may take a few
@@ -35,14 +30,14 @@ template <typename Condition>
 // Types the word one quick key per letter, a few frames apart (the field takes one keystroke a frame).
 void TypeQuickly(const std::string& word) {
   for (char c : word) {
-    ASSERT_TRUE(e2e::QuickKey(std::string(1, c)));
+    ASSERT_TRUE(QuickKey(std::string(1, c)));
     std::this_thread::sleep_for(150ms);
   }
 }
 
 TEST(QuickInput, NameLettersHelpTapsAndButtonClicksAreNeverLost) {
   Program program("quickinput");
-  std::string window = e2e::OpenNameFieldAsNewUser(program);
+  std::string window = OpenNameFieldAsNewUser(program);
   ASSERT_FALSE(window.empty());
 
   // Twenty letters in two words; the field is emptied in between with ten quick Backspaces.
@@ -53,7 +48,7 @@ TEST(QuickInput, NameLettersHelpTapsAndButtonClicksAreNeverLost) {
   std::string name = reader.Read(kName.left, kName.top, kName.right, kName.bottom);
   EXPECT_TRUE(Has(name, "goalkeeper")) << name;
   for (int i = 0; i < 10; ++i) {
-    ASSERT_TRUE(e2e::QuickKey("BackSpace"));
+    ASSERT_TRUE(QuickKey("BackSpace"));
     std::this_thread::sleep_for(150ms);
   }
   ASSERT_NO_FATAL_FAILURE(TypeQuickly("netminders"));
@@ -67,20 +62,20 @@ TEST(QuickInput, NameLettersHelpTapsAndButtonClicksAreNeverLost) {
   ClickAt(window, 200, 150);  // closes the tutorial
   PointAt(window, 200, 150);
   ASSERT_TRUE(reader.Shoot("main.png"));
-  std::string line = reader.Read(e2e::kMainName.left, e2e::kMainName.top, e2e::kMainName.right, e2e::kMainName.bottom);
+  std::string line = reader.Read(kMainName.left, kMainName.top, kMainName.right, kMainName.bottom);
   EXPECT_TRUE(Has(line, "netminders (18 years)")) << line;
   ImgImage* main = Img_LoadFile((program.Folder() / "main.png").c_str(), ImgType::Png);
   ASSERT_NE(main, nullptr);
 
   // F1 opens the help over the main screen; a quick click anywhere closes it again.
-  const Area popup = e2e::kPopupTitle;
+  const Area popup = kPopupTitle;
   auto helpShown = [&](const ImgImage* shot) { return PixelsApart(shot, main, popup) > 200; };
   auto helpGone = [&](const ImgImage* shot) { return PixelsApart(shot, main, popup) < 20; };
   for (int tap = 0; tap < 20; ++tap) {
     SCOPED_TRACE("F1 tap " + std::to_string(tap));
-    ASSERT_TRUE(e2e::QuickKey("F1"));
+    ASSERT_TRUE(QuickKey("F1"));
     ASSERT_TRUE(ShowsWithin(reader, "main-help.png", helpShown)) << "the F1 tap was lost";
-    ASSERT_TRUE(e2e::QuickClick());
+    ASSERT_TRUE(QuickClick());
     ASSERT_TRUE(ShowsWithin(reader, "main-help-closed.png", helpGone)) << "the click on the help was lost";
   }
 
@@ -90,9 +85,9 @@ TEST(QuickInput, NameLettersHelpTapsAndButtonClicksAreNeverLost) {
   auto onMain = [&](const ImgImage* shot) { return PixelsApart(shot, main, kTrainingTitle) < 20; };
   for (int click = 0; click < 20; ++click) {
     SCOPED_TRACE("button click " + std::to_string(click));
-    ASSERT_TRUE(e2e::QuickClickAt(window, 481, 208));
+    ASSERT_TRUE(QuickClickAt(window, 481, 208));
     ASSERT_TRUE(ShowsWithin(reader, "training.png", onTraining)) << "the click on the training button was lost";
-    ASSERT_TRUE(e2e::QuickClickAt(window, 50, 70));
+    ASSERT_TRUE(QuickClickAt(window, 50, 70));
     ASSERT_TRUE(ShowsWithin(reader, "training-back.png", onMain)) << "the click on back was lost";
     PointAt(window, 200, 150);
   }

@@ -8,15 +8,10 @@
 
 namespace {
 
-using e2e::ClickAt;
-using e2e::Has;
-using e2e::HasNearly;
-using e2e::PointAt;
-using e2e::Program;
-using e2e::Reader;
+using namespace e2e;
 using namespace std::chrono_literals;
 
-std::string FileBytes(const e2e::fs::path& file) {
+std::string FileBytes(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
@@ -39,12 +34,8 @@ constexpr Point kLoad{540, 42}, kSave{540, 92}, kBack{51, 74}, kQuit{51, 397}, k
 constexpr Point kSlot3{275, 34 * 3 + 94};  // the middle of slot 3's row
 constexpr Point kRankingView{582, 229}, kTablesView{462, 329}, kNext{371, 150};
 
-// Areas read back: left, top, right, bottom.
-struct Area {
-  int left, top, right, bottom;
-};
-constexpr Area kMainName{10, 300, 316, 322}, kPopupTitle{160, 184, 480, 204};
-constexpr Area kSlotsTitle{117, 34, 434, 56}, kSlot3Label{140, 34 * 3 + 80, 411, 34 * 3 + 113};
+// Areas read back besides those of e2e.h: left, top, right, bottom.
+constexpr Area kSlot3Label{140, 34 * 3 + 80, 411, 34 * 3 + 113};
 constexpr Area kTrainingLeft{300, 134, 621, 154}, kStatsTitle{62, 140, 343, 160};
 constexpr Area kFirstPlace{16, 188, 46, 203}, kLastPlace{16, 454, 46, 469};
 
@@ -56,7 +47,7 @@ std::string ClickUntil(Reader& reader, const std::string& window, Point at, Area
   std::string text;
   for (int attempt = 0; attempt < 3; ++attempt) {
     ClickAt(window, at.first, at.second);
-    bool shown = e2e::WaitFor(
+    bool shown = WaitFor(
         [&] {
           PointAt(window, 620, 20);  // on no button and no list
           if (!reader.Shoot(keepAs)) return false;
@@ -71,7 +62,7 @@ std::string ClickUntil(Reader& reader, const std::string& window, Point at, Area
 
 TEST(Savegame, SaveQuitContinueLoadThenTheWindowModeAndTheStatistics) {
   Program program("savegame");
-  std::string window = e2e::StartNewCareerAsNewUser(program);  // "Hans" in a club of GERMANY
+  std::string window = StartNewCareerAsNewUser(program);  // "Hans" in a club of GERMANY
   ASSERT_FALSE(window.empty());
   ASSERT_TRUE(program.Running());
   Reader reader(program);
@@ -104,7 +95,7 @@ TEST(Savegame, SaveQuitContinueLoadThenTheWindowModeAndTheStatistics) {
   EXPECT_TRUE(Has(text, "game saved")) << text;
   std::string label = ClickUntil(reader, window, {620, 470}, kSlot3Label, "hans (", "saved-label.png");  // closes it
   EXPECT_TRUE(HasNearly(label, "hans (" + club + ")")) << label << " / " << club;
-  e2e::fs::path slot = program.Folder() / "save" / "slot3";
+  fs::path slot = program.Folder() / "save" / "slot3";
   std::string saved = FileBytes(slot);
   EXPECT_EQ(saved.size(), 603219u);
 
@@ -139,7 +130,7 @@ TEST(Savegame, SaveQuitContinueLoadThenTheWindowModeAndTheStatistics) {
   auto switchMode = [&](Point at, int width) {
     for (int attempt = 0; attempt < 3; ++attempt) {
       ClickAt(window, at.first, at.second);
-      if (e2e::WaitFor([&] { return Program::GeometryOf(window).width == width; }, 3s)) return true;
+      if (WaitFor([&] { return Program::GeometryOf(window).width == width; }, 3s)) return true;
     }
     return false;
   };

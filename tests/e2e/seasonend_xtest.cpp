@@ -19,22 +19,7 @@
 
 namespace {
 
-using e2e::Area;
-using e2e::ClickAt;
-using e2e::Has;
-using e2e::HasNearly;
-using e2e::kMainDay;
-using e2e::kMainName;
-using e2e::kMainTeam;
-using e2e::kNextMatchX;
-using e2e::kNextMatchY;
-using e2e::kPopupTitle;
-using e2e::kReportSkip;
-using e2e::kReportText;
-using e2e::kSlotsTitle;
-using e2e::MatchScreens;
-using e2e::PointAt;
-using e2e::Program;
+using namespace e2e;
 using namespace std::chrono_literals;
 
 constexpr int kFirstDivisionTeams = 4;
@@ -48,7 +33,7 @@ Area SlotLabel(int slot) { return {140, 34 * slot + 80, 411, 34 * slot + 113}; }
 
 // Moves every club after the first kFirstDivisionTeams of its nation's first division into the second division (the
 // file names a club's Nation before its Division).
-void ShrinkFirstDivisions(const e2e::fs::path& teamsFile) {
+void ShrinkFirstDivisions(const fs::path& teamsFile) {
   std::ifstream in(teamsFile, std::ios::binary);
   std::string all((std::istreambuf_iterator<char>(in)), {});
   in.close();
@@ -82,9 +67,9 @@ std::array<double, 3> MeanColour(const ImgImage* shot, int left, int top, int ri
 void QuickClick(const std::string& window, int x, int y) {
   Program::MovePointer(window, x, y);
   std::this_thread::sleep_for(60ms);
-  e2e::Run("xdotool mousedown 1");
+  Run("xdotool mousedown 1");
   std::this_thread::sleep_for(60ms);
-  e2e::Run("xdotool mouseup 1");
+  Run("xdotool mouseup 1");
   std::this_thread::sleep_for(120ms);
 }
 
@@ -198,7 +183,7 @@ TEST(SeasonEnd, AFirstSeasonWithItsSavesToItsEndTheOffersAndTheNextSeason) {
   Program program("seasonend");
   ShrinkFirstDivisions(program.Folder() / "data" / "teams.ini");
   ASSERT_TRUE(slot_files::UseProgramFolder(program.Folder()));
-  std::string window = e2e::StartNewCareerAsNewUser(program);
+  std::string window = StartNewCareerAsNewUser(program);
   ASSERT_FALSE(window.empty());
   ASSERT_TRUE(program.Running());
   MatchScreens screens(program, window);
@@ -320,7 +305,7 @@ TEST(SeasonEnd, AFirstSeasonWithItsSavesToItsEndTheOffersAndTheNextSeason) {
   // Every slot file on the disk, read back by the game's own loader.
   const slot_files::Expected slots[] = {{1, 0, kSaveDay, 18}, {2, 0, kSaveDay, 18}, {3, 1, 1, 19}};
   int files = 0;
-  for (const auto& entry : e2e::fs::directory_iterator(program.Folder() / "save")) {
+  for (const auto& entry : fs::directory_iterator(program.Folder() / "save")) {
     ++files;
     EXPECT_TRUE(Has(entry.path().filename().string(), "slot")) << entry.path();
   }

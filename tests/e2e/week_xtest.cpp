@@ -6,16 +6,12 @@
 
 namespace {
 
-using e2e::ClickAt;
-using e2e::Has;
-using e2e::PointAt;
-using e2e::Program;
-using e2e::Reader;
+using namespace e2e;
 using namespace std::chrono_literals;
 
 TEST(Week, MainScreenTrainingAndACoachTalk) {
   Program program("week");
-  std::string window = e2e::StartNewCareerAsNewUser(program);
+  std::string window = StartNewCareerAsNewUser(program);
   ASSERT_FALSE(window.empty());
   ASSERT_TRUE(program.Running());
 

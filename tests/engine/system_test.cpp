@@ -290,6 +290,7 @@ TEST(KSystemCalendar, TheLocalTimeIsTheCLibrarysBrokenDownForm) {
   EXPECT_EQ(ours.tm_hour, library.tm_hour);
   EXPECT_EQ(ours.tm_min, library.tm_min);
   EXPECT_EQ(ours.tm_sec, library.tm_sec);
+  EXPECT_EQ(ours.tm_isdst, library.tm_isdst);
   if (oldZone)
     setenv("TZ", kept.c_str(), 1);
   else

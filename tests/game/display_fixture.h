@@ -58,17 +58,4 @@ inline void PressLeftButtonAndCloseWindow(int releaseAfterMs) {
   SDL_PushEvent(&close);
 }
 
-// The game's two fonts from the built program's pictures; DeleteProgramFonts frees them.
-inline void CreateProgramFonts() {
-  std::string gfx = std::string(VARNHOLM_PROGRAM_DIR) + "/gfx/";
-  gSmallFont = new KBitmapFont((gfx + "fonts.png").c_str(), kSmallFontGlyphs);
-  gBigFont = new KBitmapFont((gfx + "font.png").c_str(), kBigFontGlyphs);
-}
-
-inline void DeleteProgramFonts() {
-  delete gSmallFont;
-  delete gBigFont;
-  gSmallFont = gBigFont = nullptr;
-}
-
 }  // namespace screens_fixture

@@ -7,7 +7,6 @@
 // difference (differing pixels red over the faded reference) to the test's scratch folder.
 #include <GL/gl.h>
 #include <gtest/gtest.h>
-#include <png.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -22,6 +21,7 @@
 #include "tests/game/match_world.h"
 #include "tests/game/screens_fixture.h"
 #include "tests/game/world_files.h"
+#include "tests/png_files.h"
 
 namespace {
 
@@ -63,23 +63,11 @@ Picture ReadBackBuffer() {
 }
 
 bool WritePng(const std::string& path, const Picture& p) {
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  image.width = png_uint_32(p.width);
-  image.height = png_uint_32(p.height);
-  image.format = PNG_FORMAT_RGB;
-  return png_image_write_to_file(&image, path.c_str(), 0, p.rgb.data(), 0, nullptr) != 0;
+  return png_files::WritePng(path, PNG_FORMAT_RGB, p.width, p.height, p.rgb.data());
 }
 
 bool ReadPng(const std::string& path, Picture& p) {
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_file(&image, path.c_str())) return false;
-  image.format = PNG_FORMAT_RGB;
-  p.width = int(image.width);
-  p.height = int(image.height);
-  p.rgb.assign(PNG_IMAGE_SIZE(image), 0);
-  return png_image_finish_read(&image, nullptr, p.rgb.data(), 0, nullptr) != 0;
+  return png_files::ReadPng(path, PNG_FORMAT_RGB, p.width, p.height, p.rgb);
 }
 
 // The back buffer against the reference frame of that name (or, when updating, into it).
@@ -147,6 +135,13 @@ void DrawFrame() {
   BeginFrame();
   DrawCurrentScreen();
   EXPECT_EQ(gBlinkOn, 1) << "the frame took longer than the blink's half second: its blinking parts are off";
+}
+
+// The frame of the current screen with the pointer at (x, y), against the reference frame of that name.
+void ExpectFrameAt(int x, int y, const std::string& name) {
+  PointAt(x, y);
+  DrawFrame();
+  ExpectFrame(name);
 }
 
 // The program's picture into a slot, in place of the empty one that an entry's load of the name the
@@ -228,9 +223,7 @@ TEST_F(Frames, TheLauncher) {
   EnterScreen();
   ASSERT_TRUE(LoadProgramPicture(0, "gfx\\launcher.png", 0));
   gPrefs.windowed = 0;  // the full-screen box ticked
-  PointAt(390, 290);
-  DrawFrame();
-  ExpectFrame("launcher");
+  ExpectFrameAt(390, 290, "launcher");
 }
 
 TEST_F(Frames, TheTitleMenuAndTheNewCareerPages) {
@@ -243,9 +236,7 @@ TEST_F(Frames, TheTitleMenuAndTheNewCareerPages) {
   LoadHotspotFile(ProgramFile("data\\GUI2a").c_str());
   gSubScreen = 0;
   const Hotspot& newCareer = gHotspots[1];
-  PointAt(newCareer.x + newCareer.width / 2, newCareer.y + newCareer.height / 2);
-  DrawFrame();
-  ExpectFrame("title-menu");
+  ExpectFrameAt(newCareer.x + newCareer.width / 2, newCareer.y + newCareer.height / 2, "title-menu");
 
   // The skill page with a help text open and a plus button hovered.
   SeedRandom(kSeed);
@@ -259,9 +250,7 @@ TEST_F(Frames, TheTitleMenuAndTheNewCareerPages) {
   gFreeSkillPoints = 12;
   gMatchSpeed = 2;
   const Hotspot& plus = gHotspots[6];
-  PointAt(plus.x + plus.width / 2, plus.y + plus.height / 2);
-  DrawFrame();
-  ExpectFrame("skill-page");
+  ExpectFrameAt(plus.x + plus.width / 2, plus.y + plus.height / 2, "skill-page");
   gMatchSpeed = 0;
 
   // On to the nationality page as the continue button goes there, ENGLAND chosen and its second
@@ -291,43 +280,29 @@ TEST_F(Frames, TheScreensOfACareer) {
 
   Enter(ScreenId::Main);
   const Hotspot& nextMatch = gHotspots[1];
-  PointAt(nextMatch.x + nextMatch.width / 2, nextMatch.y + nextMatch.height / 2);
-  DrawFrame();
-  ExpectFrame("main");
+  ExpectFrameAt(nextMatch.x + nextMatch.width / 2, nextMatch.y + nextMatch.height / 2, "main");
 
   gPopupId = int16_t(PopupId::Tutorial);
-  PointAt(600, 20);
-  DrawFrame();
-  ExpectFrame("main-popup");
+  ExpectFrameAt(600, 20, "main-popup");
   gPopupId = 0;
 
   Enter(ScreenId::Training);
-  PointAt(100, 250);
-  DrawFrame();
-  ExpectFrame("training");
+  ExpectFrameAt(100, 250, "training");
   // A plan that spends the 34 points, and the friendly match's picture from its two halves; then one
   // with Rest and Weights in it, the pointer over Rest (which has no picture).
   const TrainingType plan[] = {TrainingType::FriendlyMatch, TrainingType::ShootPractice, TrainingType::Running,
                                TrainingType::TeamTalk};
   std::copy(std::begin(plan), std::end(plan), gTrainingPlan);
-  PointAt(100, 320);
-  DrawFrame();
-  ExpectFrame("training-plan");
+  ExpectFrameAt(100, 320, "training-plan");
   gTrainingPlan[0] = TrainingType::Rest;
   gTrainingPlan[4] = TrainingType::Weights;
-  PointAt(100, 225);
-  DrawFrame();
-  ExpectFrame("training-rest");
+  ExpectFrameAt(100, 225, "training-rest");
   std::fill(std::begin(gTrainingPlan), std::end(gTrainingPlan), TrainingType::None);
 
   Enter(ScreenId::Contract);
-  PointAt(170, 200);
-  DrawFrame();
-  ExpectFrame("contract");
+  ExpectFrameAt(170, 200, "contract");
   gSubScreen = 1;  // the coach-talk tab
-  PointAt(170, 300);
-  DrawFrame();
-  ExpectFrame("contract-coach");
+  ExpectFrameAt(170, 300, "contract-coach");
 
   Enter(ScreenId::Stats);
   const struct {
@@ -341,9 +316,7 @@ TEST_F(Frames, TheScreensOfACareer) {
     gLeftClick = 1;
     StatsScreenLogic();
     gLeftClick = 0;
-    PointAt(200, 300);
-    DrawFrame();
-    ExpectFrame(v.name);
+    ExpectFrameAt(200, 300, v.name);
   }
 
   // The slot labels come from an empty save folder of the test's own (a label holds its save's date).
@@ -352,9 +325,7 @@ TEST_F(Frames, TheScreensOfACareer) {
   static const std::string saves = screens_fixture::ScratchName("save");  // kept by the game
   SetSavegameFolderForTests(saves.c_str());
   Enter(ScreenId::Options);
-  PointAt(300, 150);
-  DrawFrame();
-  ExpectFrame("options");
+  ExpectFrameAt(300, 150, "options");
   SetSavegameFolderForTests(nullptr);
 }
 
@@ -364,9 +335,7 @@ TEST_F(Frames, TheMatchAndWhatFollowsIt) {
   SetRandomClockForTests([] { return uint32_t(777); });
   gPrefs.arcadeSaves = 1;
   Enter(ScreenId::Match);
-  PointAt(320, 300);
-  DrawFrame();
-  ExpectFrame("match-before-kickoff");
+  ExpectFrameAt(320, 300, "match-before-kickoff");
 
   // A strategic save of a corner header: the three styles offered, then the result panel of the
   // second style.
@@ -413,19 +382,13 @@ TEST_F(Frames, TheMatchAndWhatFollowsIt) {
   SetRandomClockForTests(nullptr);
 
   Enter(ScreenId::MatchReport);
-  PointAt(320, 300);
-  DrawFrame();
-  ExpectFrame("match-report");
+  ExpectFrameAt(320, 300, "match-report");
 
   Enter(ScreenId::SeasonEnd);
-  PointAt(320, 300);
-  DrawFrame();
-  ExpectFrame("season-end");
+  ExpectFrameAt(320, 300, "season-end");
 
   Enter(ScreenId::CareerEnd);
-  PointAt(320, 300);
-  DrawFrame();
-  ExpectFrame("career-end");
+  ExpectFrameAt(320, 300, "career-end");
 }
 
 }  // namespace

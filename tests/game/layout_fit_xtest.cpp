@@ -6,7 +6,6 @@
 // with the texts are written to this test's folder (tests/tmp/game_layout_fit_xtest/*.png).
 #include <GL/gl.h>
 #include <gtest/gtest.h>
-#include <png.h>
 
 #include <algorithm>
 #include <cstring>
@@ -24,6 +23,7 @@
 #include "tables/layout_scenes.h"
 #include "tables/layout_select.h"
 #include "tests/game/career_world.h"
+#include "tests/png_files.h"
 
 namespace {
 
@@ -42,25 +42,17 @@ Frame ReadFrame() {
 }
 
 void WritePng(const std::string& path, int w, int h, const uint8_t* rgba) {
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  image.width = uint32_t(w);
-  image.height = uint32_t(h);
-  image.format = PNG_FORMAT_RGBA;
-  EXPECT_TRUE(png_image_write_to_file(&image, path.c_str(), 0, rgba, 0, nullptr)) << path;
+  EXPECT_TRUE(png_files::WritePng(path, PNG_FORMAT_RGBA, w, h, rgba)) << path;
 }
 
 // A copy of a font picture with every pixel clear: the same glyphs and metrics, no ink.
 std::string WriteClearCopy(const std::string& file) {
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
   const std::string from = kGfx + file, to = std::string(VARNHOLM_TEST_TMP) + "/clear-" + file;
-  if (!png_image_begin_read_from_file(&image, from.c_str())) return "";
-  image.format = PNG_FORMAT_RGBA;
-  std::vector<uint8_t> pixels(PNG_IMAGE_SIZE(image));
-  if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) return "";
+  int w = 0, h = 0;
+  std::vector<uint8_t> pixels;
+  if (!png_files::ReadPng(from, PNG_FORMAT_RGBA, w, h, pixels)) return "";
   for (size_t i = 3; i < pixels.size(); i += 4) pixels[i] = 0;
-  WritePng(to, int(image.width), int(image.height), pixels.data());
+  WritePng(to, w, h, pixels.data());
   return to;
 }
 

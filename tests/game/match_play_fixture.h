@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "game/game.h"
-#include "tables/font_glyphs.h"
 #include "tests/game/input_driver.h"
 #include "tests/game/match_world.h"
 #include "tests/game/screens_fixture.h"
@@ -65,24 +64,19 @@ struct Played {
   std::vector<int16_t> minutes;         // the minute of each of those lines
 };
 
-class MatchPlay : public ::testing::Test {
+class MatchPlay : public screens_fixture::GameWindowSuite {
  protected:
   static void SetUpTestSuite() {
-    window = new KDisplay;
-    ASSERT_TRUE(window->BuildWindow(640, 480, 16, 1, "Varnholm"));
-    gSmallFont = new KBitmapFont(KSystem::ResolveAppPath(ProgramFile("gfx/fonts.png").c_str()), kSmallFontGlyphs);
-    gBigFont = new KBitmapFont(KSystem::ResolveAppPath(ProgramFile("gfx/font.png").c_str()), kBigFontGlyphs);
+    GameWindowSuite::SetUpTestSuite();
+    screens_fixture::CreateProgramFonts();
     std::string data = std::string(VARNHOLM_PROGRAM_DIR) + "/data";
     loaded = fs::exists(data + "/teams.ini") && LoadTeamsAndNamePoolsFrom(data.c_str());
     SetRandomClockForTests(FixedSeedClock);
   }
   static void TearDownTestSuite() {
     SetRandomClockForTests(nullptr);
-    FreeAllPictureSlots();
-    delete gSmallFont;
-    delete gBigFont;
-    gSmallFont = gBigFont = nullptr;
-    delete window;
+    screens_fixture::DeleteProgramFonts();
+    GameWindowSuite::TearDownTestSuite();
   }
   void SetUp() override {
     ASSERT_TRUE(loaded) << "the generated data files are needed";
@@ -186,7 +180,6 @@ class MatchPlay : public ::testing::Test {
     mw::gNow += 14;
   }
 
-  static inline KDisplay* window = nullptr;
   static inline bool loaded = false;
 };
 

@@ -1,6 +1,7 @@
 // screens_fixture.h: what the screen-machine, hotspot, preferences and launcher tests share: files in
-// the test's scratch folder named the game's way, a window with a cleared frame and a small Targa
-// writer for test pictures. The tests that look at pixels add display_fixture.h.
+// the test's scratch folder named the game's way, a window for a suite with a cleared frame, the
+// game's fonts and a small Targa writer for test pictures. The tests that look at pixels add
+// display_fixture.h.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -89,6 +90,19 @@ inline void BeginFrame() {
   KGraphic::ApplyViewTransform(0, 0, 0, 1.0f, 1);
 }
 
+// The game's two fonts from the built program's pictures; DeleteProgramFonts frees them.
+inline void CreateProgramFonts() {
+  std::string gfx = std::string(VARNHOLM_PROGRAM_DIR) + "/gfx/";
+  gSmallFont = new KBitmapFont((gfx + "fonts.png").c_str(), kSmallFontGlyphs);
+  gBigFont = new KBitmapFont((gfx + "font.png").c_str(), kBigFontGlyphs);
+}
+
+inline void DeleteProgramFonts() {
+  delete gSmallFont;
+  delete gBigFont;
+  gSmallFont = gBigFont = nullptr;
+}
+
 // The 640x480 game window with the game's own small font and the named pictures of the build's
 // program folder in their slots, for the tests that look at a screen as drawn; null when the window
 // cannot be built. CloseGameWindow deletes them again.
@@ -129,9 +143,9 @@ inline void ResetCareerForScreens() {
   gLeagues[0].days[1].away[0] = 2;
 }
 
-// The screen machine's tests: one 640x480 window for the suite, each test from the career that
-// ResetCareerForScreens makes, and a screen entered as the game enters it.
-class ScreenMachine : public ::testing::Test {
+// One 640x480 game window for a whole suite, built before its first test; after its last, the
+// picture slots are freed and the window deleted. A suite that adds to either calls these from its own.
+class GameWindowSuite : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     window = new KDisplay;
@@ -140,13 +154,20 @@ class ScreenMachine : public ::testing::Test {
   static void TearDownTestSuite() {
     FreeAllPictureSlots();
     delete window;
+    window = nullptr;
   }
+  inline static KDisplay* window = nullptr;
+};
+
+// The screen machine's tests: each test from the career that ResetCareerForScreens makes, and a screen
+// entered as the game enters it.
+class ScreenMachine : public GameWindowSuite {
+ protected:
   void SetUp() override { ResetCareerForScreens(); }
   static void Enter(ScreenId screen) {
     gCurrentScreen = int16_t(screen);
     EnterScreen();
   }
-  inline static KDisplay* window = nullptr;
 };
 
 }  // namespace screens_fixture

@@ -1,12 +1,12 @@
 // Helpers for the generator's tests: the generated program folder, whole files, PNG pictures.
 #pragma once
 
-#include <png.h>
-
 #include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
+
+#include "tests/png_files.h"
 
 inline std::string ProgramFile(const std::string& relative) {
   return std::string(VARNHOLM_PROGRAM_DIR) + "/" + relative;
@@ -32,14 +32,5 @@ struct RgbaPicture {
 };
 
 inline bool ReadPng(const std::string& path, RgbaPicture& picture) {
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_file(&image, path.c_str())) return false;
-  image.format = PNG_FORMAT_RGBA;
-  picture.width = int(image.width);
-  picture.height = int(image.height);
-  picture.rgba.resize(PNG_IMAGE_SIZE(image));
-  const bool ok = png_image_finish_read(&image, nullptr, picture.rgba.data(), 0, nullptr) != 0;
-  png_image_free(&image);
-  return ok;
+  return png_files::ReadPng(path, PNG_FORMAT_RGBA, picture.width, picture.height, picture.rgba);
 }

@@ -217,20 +217,14 @@ TEST(PopupClosing, AClickClosesTheOpenPopupAndEndsTheFirstRun) {
   }
 }
 
-class PictureSlots : public ::testing::Test {
+class PictureSlots : public screens_fixture::GameWindowSuite {
  protected:
   static void SetUpTestSuite() {
-    window = new KDisplay;
-    ASSERT_TRUE(window->BuildWindow(640, 480, 16, 1, "Varnholm"));
+    GameWindowSuite::SetUpTestSuite();
     // 64 x 32, as the slot's sizes show it.
     screens_fixture::WriteTarga(ScratchPath("slot.tga"), 64, 32, [](int, int) { return Rgba{255, 0, 0, 255}; });
   }
-  static void TearDownTestSuite() {
-    FreeAllPictureSlots();
-    delete window;
-  }
   void SetUp() override { FreeAllPictureSlots(); }
-  static inline KDisplay* window = nullptr;
 };
 
 TEST_F(PictureSlots, LoadingFillsOnlyAFreeSlot) {

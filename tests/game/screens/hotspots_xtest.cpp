@@ -21,22 +21,15 @@ void WriteTestPicture() {
   });
 }
 
-class PictureSlots : public ::testing::Test {
+class PictureSlots : public screens_fixture::GameWindowSuite {
  protected:
   static void SetUpTestSuite() {
-    window = new KDisplay;
-    ASSERT_TRUE(window->BuildWindow(640, 480, 16, 1, "Varnholm"));
+    GameWindowSuite::SetUpTestSuite();
     KGraphic::ChooseClearColor(0, 0, 0, 1.0f);
     WriteTestPicture();
   }
-  static void TearDownTestSuite() {
-    FreeAllPictureSlots();
-    delete window;
-  }
   void SetUp() override { FreeAllPictureSlots(); }
-  static KDisplay* window;
 };
-KDisplay* PictureSlots::window;
 
 bool Near(Rgba p, int r, int g, int b) {
   return std::abs(p.r - r) <= 8 && std::abs(p.g - g) <= 8 && std::abs(p.b - b) <= 8;

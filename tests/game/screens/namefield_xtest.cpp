@@ -27,20 +27,18 @@ bool gTyping = false;
 bool HoldShiftW(KKeyId key) { return gTyping && (key == KKeyId::W || key == KKeyId::LeftShift); }
 void NoWait(KKeyId) {}
 
-class NameField : public ::testing::Test {
+class NameField : public sf::GameWindowSuite {
  protected:
   static void SetUpTestSuite() {
-    window_ = new KDisplay;
-    ASSERT_TRUE(window_->BuildWindow(640, 480, 16, 1, "Varnholm"));
+    GameWindowSuite::SetUpTestSuite();
     gBigFont = new KBitmapFont(KSystem::ResolveAppPath(ProgramFile("gfx/font.png").c_str()), kBigFontGlyphs);
     ASSERT_TRUE(LoadPictureIntoSlot(2, ProgramFile("gfx/select.jpg").c_str(), 0));
   }
   static void TearDownTestSuite() {
     SetTextEntryKeysForTests(nullptr, nullptr);
-    FreeAllPictureSlots();
     delete gBigFont;
     gBigFont = nullptr;
-    delete window_;
+    GameWindowSuite::TearDownTestSuite();
   }
   void SetUp() override {
     SetTextEntryKeysForTests(HoldShiftW, NoWait);
@@ -62,9 +60,7 @@ class NameField : public ::testing::Test {
     DrawNationalityChoice();
     gTyping = false;
   }
-  static KDisplay* window_;
 };
-KDisplay* NameField::window_ = nullptr;
 
 TEST_F(NameField, TheWidestNameAndItsCursorStayInsideThePlate) {
   // The plate's right end and the frame beyond it with a short name: what must not change.

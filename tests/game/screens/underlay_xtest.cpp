@@ -129,19 +129,17 @@ constexpr struct {
 
 uint32_t FixedSeedClock() { return 4242; }
 
-class CareerScreens : public ::testing::Test {
+class CareerScreens : public screens_fixture::GameWindowSuite {
  protected:
   static void SetUpTestSuite() {
-    window = new KDisplay;
-    ASSERT_TRUE(window->BuildWindow(640, 480, 16, 1, "Varnholm"));
+    GameWindowSuite::SetUpTestSuite();
     KGraphic::ChooseClearColor(0, 0, 0, 1.0f);
     CreateProgramFonts();
   }
   static void TearDownTestSuite() {
     DropUnderlay();
-    FreeAllPictureSlots();
     DeleteProgramFonts();
-    delete window;
+    GameWindowSuite::TearDownTestSuite();
   }
   void SetUp() override {
     if (!cw::LoadProgramWorld()) GTEST_SKIP() << "no generated data in " << VARNHOLM_PROGRAM_DIR;
@@ -215,10 +213,7 @@ class CareerScreens : public ::testing::Test {
     }
     return fromCopy;
   }
-
-  static KDisplay* window;
 };
-KDisplay* CareerScreens::window;
 
 TEST_F(CareerScreens, EachScreenFromItsCopyIsTheFramePaintedAfresh) {
   // The main screen with the first run's tutorial, closed by a click; a button lit with its help.
