@@ -178,16 +178,23 @@ void DrawOptionsBackground(cairo_t* cr) {
   for (const VolumeButton& v : kVolumeButtons) DrawVolumeButton(cr, Region(v.lit).x, oy + Region(v.lit).y, v.icon, Look::Unlit);
 }
 
-void DrawConditionGauge(cairo_t* cr) {
-  const PictureRegion& g = Region(kMainConditionGauge);
-  cairo_pattern_t* p = cairo_pattern_create_linear(0, g.top, 0, g.bottom);
-  cairo_pattern_add_color_stop_rgb(p, 0, pal::kGood.r, pal::kGood.g, pal::kGood.b);
-  cairo_pattern_add_color_stop_rgb(p, 0.55, pal::kGold.r, pal::kGold.g, pal::kGold.b);
-  cairo_pattern_add_color_stop_rgb(p, 1, pal::kBad.r, pal::kBad.g, pal::kBad.b);
-  cairo_rectangle(cr, g.left, g.top, g.Width(), g.Height());
+// Fills a region with a ramp of three colours, down it or across it; the middle one lies at `at`.
+enum class Ramp { Down, Across };
+void FillRamp(cairo_t* cr, const PictureRegion& r, Ramp ramp, Rgb first, double at, Rgb middle, Rgb last) {
+  cairo_pattern_t* p = ramp == Ramp::Down ? cairo_pattern_create_linear(0, r.top, 0, r.bottom)
+                                          : cairo_pattern_create_linear(r.left, 0, r.right, 0);
+  cairo_pattern_add_color_stop_rgb(p, 0, first.r, first.g, first.b);
+  cairo_pattern_add_color_stop_rgb(p, at, middle.r, middle.g, middle.b);
+  cairo_pattern_add_color_stop_rgb(p, 1, last.r, last.g, last.b);
+  cairo_rectangle(cr, r.left, r.top, r.Width(), r.Height());
   cairo_set_source(cr, p);
   cairo_fill(cr);
   cairo_pattern_destroy(p);
+}
+
+void DrawConditionGauge(cairo_t* cr) {
+  const PictureRegion& g = Region(kMainConditionGauge);
+  FillRamp(cr, g, Ramp::Down, pal::kGood, 0.55, pal::kGold, pal::kBad);
   FillRect(cr, g.left, g.top, g.Width(), g.Height(), pal::kWhite, 0.0);
   FillRect(cr, g.left + 6, g.top, 14, g.Height(), pal::kWhite, 0.22);
   for (int y = g.top + 5; y < g.bottom; y += 10) FillRect(cr, g.left, y, g.Width(), 1, Hex(0x000000), 0.25);
@@ -205,14 +212,7 @@ void DrawAtlas(cairo_t* cr, const Canvas& main2) {
   DrawConditionGauge(cr);
   // The value bar of the training screen.
   const PictureRegion& bar = Region(kMainValueBar);
-  cairo_pattern_t* p = cairo_pattern_create_linear(bar.left, 0, bar.right, 0);
-  cairo_pattern_add_color_stop_rgb(p, 0, pal::kBad.r, pal::kBad.g, pal::kBad.b);
-  cairo_pattern_add_color_stop_rgb(p, 0.5, pal::kGold.r, pal::kGold.g, pal::kGold.b);
-  cairo_pattern_add_color_stop_rgb(p, 1, pal::kGood.r, pal::kGood.g, pal::kGood.b);
-  cairo_rectangle(cr, bar.left, bar.top, bar.Width(), bar.Height());
-  cairo_set_source(cr, p);
-  cairo_fill(cr);
-  cairo_pattern_destroy(p);
+  FillRamp(cr, bar, Ramp::Across, pal::kBad, 0.5, pal::kGold, pal::kGood);
   FillRect(cr, bar.left, bar.top, bar.Width(), 5, pal::kWhite, 0.25);
   FillRect(cr, bar.left, bar.bottom - 1, bar.Width(), 1, Hex(0x000000), 0.4);
   // Load, Save, Delete.
