@@ -32,6 +32,7 @@
 #include "tables/layout_match.h"
 #include "tables/layout_scenes.h"
 #include "tables/layout_select.h"
+#include "tests/png_files.h"
 
 namespace {
 
@@ -47,14 +48,11 @@ struct Image {
 
 Image ReadPng(const std::string& path) {
   Image image;
-  png_image png{};
-  png.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_file(&png, path.c_str())) return image;
-  png.format = PNG_FORMAT_RGBA;
-  std::vector<uint8_t> pixels(PNG_IMAGE_SIZE(png));
-  if (!png_image_finish_read(&png, nullptr, pixels.data(), 0, nullptr)) return image;
-  image.width = int(png.width);
-  image.height = int(png.height);
+  std::vector<uint8_t> pixels;
+  int width = 0, height = 0;
+  if (!png_files::ReadPng(path, PNG_FORMAT_RGBA, width, height, pixels)) return image;
+  image.width = width;
+  image.height = height;
   image.rgba = std::move(pixels);
   return image;
 }
